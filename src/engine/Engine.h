@@ -1,0 +1,20 @@
+#pragma once
+
+// What nearly every component needs. Physics, drawing, animation, UI and audio are included piece by piece.
+#include "engine/assets/Codecs.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Schema.h"
+#include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
+#include "engine/math/Math.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Signal.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"

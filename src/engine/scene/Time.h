@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/World.h"
+
+namespace engine {
+
+/// The game's clock, in seconds. It counts frames of a fixed length and never looks at the wall clock.
+class Time {
+public:
+    /// The length of a physics step, in scaled time.
+    static constexpr float kPhysicsStep = 1.0f / 60.0f;
+
+    /// This frame's length, scaled. During a physics step it is that step's.
+    static float Delta() { return Get()._delta; }
+    static float UnscaledDelta() { return Get()._unscaledDelta; }
+    /// Scaled time since the world began.
+    static float Now() { return static_cast<float>(Get()._now); }
+    static float UnscaledNow() { return static_cast<float>(Get()._unscaledNow); }
+    static std::int64_t FrameCount() { return Get()._frameCount; }
+
+    static float Scale() { return Get()._scale; }
+    /// Takes effect from the next frame.
+    static void SetScale(float scale) { Get()._scale = scale > 0.0f ? scale : 0.0f; }
+
+private:
+    friend class World;
+
+    static Time& Get() { return Service<Time>(); }
+
+    float _scale = 1.0f;
+    float _delta = 0.0f;
+    float _unscaledDelta = 0.0f;
+    double _now = 0.0;
+    double _unscaledNow = 0.0;
+    double _physicsDebt = 0.0;  ///< Scaled time that physics has not simulated yet.
+    std::int64_t _frameCount = 0;
+};
+
+}  // namespace engine
