@@ -1,0 +1,20 @@
+#pragma once
+
+// Every key family and constant. Each also has a header of its own.
+#include "keys/EffectKey.h"
+#include "keys/EloiKey.h"
+#include "keys/FastKey.h"
+#include "keys/GimmickEventKey.h"
+#include "keys/GimmickFlagKey.h"
+#include "keys/Language.h"
+#include "keys/LayerDef.h"
+#include "keys/LicenseKey.h"
+#include "keys/PlayerEventKey.h"
+#include "keys/PrivacyKey.h"
+#include "keys/SceneDef.h"
+#include "keys/SoundKey.h"
+#include "keys/StageKey.h"
+#include "keys/StringKey.h"
+#include "keys/TagDef.h"
+#include "keys/TermsKey.h"
+#include "keys/TreasureKey.h"
