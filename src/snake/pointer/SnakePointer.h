@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "snake/interactions/IInteraction.h"
+#include "snake/pointer/InteractionReticle.h"
+
+class QZUIPointer;
+
+namespace engine {
+class LineRenderer;
+}
+
+namespace QZ::Action {
+
+/// What the player points at in one frame.
+struct ReactionRaycastResult {
+    bool IsEnable = false;  ///< There is a target, and it may be selected.
+    engine::Ref<IInteraction> Interaction;
+    InteractionReticle::Type Type = InteractionReticle::Type::Default;
+    engine::Vec3 ReactionPoint;  ///< Zero unless `CheckDataNum` is 1.
+    int CheckDataNum = 0;        ///< 1 when the ray met a target or an obstacle; a frozen button is neither.
+};
+
+}  // namespace QZ::Action
+
+namespace QZ {
+
+/// One thing along the pointer's ray.
+struct HitInfo {
+    engine::Object* HitObj = nullptr;
+    engine::Vec3 HitPoint;
+    float Distance = 0.0f;
+};
+
+/// The controller's laser pointer: finds what the player points at, and draws the laser up to the reticle.
+class SnakePointer : public engine::Component {
+public:
+    enum class LockStatus { Free, EnableLock, DisableLock };
+
+    static constexpr float kRaycastMaxDistance = 23.0f;
+    /// The reach to a button while the in-game menu is open.
+    static constexpr float kInGameRaycastMaxDistance = 100.0f;
+
+    static void Describe(engine::Schema<SnakePointer>& schema);
+    static engine::Vec3 LimitPosition(const engine::Vec3& startPoint, const engine::Vec3& forwardVec) {
+        return startPoint + forwardVec * kRaycastMaxDistance;
+    }
+
+    /// Says whether the ray hit anything at all. The first answer of a frame holds for the whole frame.
+    bool Raycast(const engine::Vec3& startPoint, const engine::Vec3& forwardVec, Action::ReactionRaycastResult& result);
+    const Action::ReactionRaycastResult& GetCachedReactionResult() const { return _cachedRactionResult; }
+    /// Switched off, it hits nothing.
+    void Enable(bool enabled) { _enabled = enabled; }
+    engine::LayerMask GetLayerMask() const { return _layerMask; }
+
+    /// Shows or hides the head model, the laser and the reticle, unless they are locked.
+    void SetDisp(bool value);
+    /// Locks them shown or hidden; `Free` leaves them as they are.
+    void SetLockStatus(LockStatus status);
+    void SetLineColor(const engine::Color& color);
+
+    /// Switch the pointer that presses world-space buttons.
+    void ActivateLaserPointer() { SetUIPointerActive(true); }
+    void DeactivateLaserPointer() { SetUIPointerActive(false); }
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+    void CollectHits(const engine::Ray& ray);
+    Action::ReactionRaycastResult Decide() const;
+    void DrawLaser();
+    void SetUIPointerActive(bool active);
+
+    engine::LayerMask _layerMask = engine::kAllLayers;
+    float _ignoreReticleDistance = 1.0f;  ///< Anything nearer is looked through.
+    engine::Ref<Action::InteractionReticle> _reticle;
+    engine::Ref<engine::Renderer> _modelRenderer;
+    engine::Ref<engine::LineRenderer> _lineRenderer;
+    float _endOffset = 0.0f;
+    float _startOffset = 1.0f;
+    float _lineWidthMaxBeginThreshold = 0.2f;  ///< Where the laser's second point lies, as a share of its length.
+    float _lineWidthMaxEndThreshold = 0.2f;    ///< The same for its third.
+
+    std::int64_t _cachedFrameCount = -1;
+    std::vector<HitInfo> _hits;  ///< Nearest first; good for the cached frame only.
+    Action::ReactionRaycastResult _cachedRactionResult;
+    float _lineRendererAdjustScale = 1.0f;
+    LockStatus _lockStatus = LockStatus::Free;
+    engine::Ref<QZUIPointer> _uiPointer;
+    bool _enabled = true;
+};
+
+}  // namespace QZ
