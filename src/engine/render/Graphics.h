@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Material.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+/// What one picture took.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Turns the live cameras and renderers into pictures. Nothing is drawn unless someone asks; without a device the
+/// work is only counted.
+class Graphics final : public FrameSystem {
+public:
+    static Graphics& Get() { return Service<Graphics>(); }
+
+    /// `device` must stay alive until another one, or null, is connected.
+    void Connect(GraphicsDevice* device) { _device = device; }
+    /// In pixels; 1280 by 720 until it is set.
+    const glm::ivec2& ScreenSize() const { return _screenSize; }
+    void SetScreenSize(const glm::ivec2& size) { _screenSize = glm::max(size, 1); }
+
+    /// Has the next frame drawn, at its proper point.
+    void RequestDraw() { _isDrawRequested = true; }
+    /// Draws the world as it is now. With no camera the screen is black.
+    DrawStats DrawNow();
+    /// Of the last picture.
+    const DrawStats& Stats() const { return _stats; }
+
+    /// Shows `texture` over this frame's picture, on a unit square that `toPixels` places from the screen's top left.
+    void DrawOnScreen(Asset<Texture> texture, const Mat4& toPixels, const Color& color);
+    /// Stretches `source` over the whole of `target`, at once.
+    void Blit(const Texture& source, const RenderTexture& target);
+
+    void Run(Phase phase) override;
+
+private:
+    friend class Camera;
+    friend class Renderer;
+
+    struct Visible {
+        Renderer* renderer;
+        Vec3 center;
+    };
+
+    /// The working memory of one camera. There are several when a camera renders within another's turn.
+    struct Workspace {
+        std::vector<Visible> visible;
+        DrawList list;
+    };
+
+    struct ScreenImage {
+        Asset<Texture> texture;
+        Mat4 toPixels;
+        Color color;
+    };
+
+    void Show(Renderer& renderer);
+    void Hide(Renderer& renderer);
+    void Render(Camera& camera);
+    void DrawScreenImages();
+    void Execute(DrawList& list, const Pass& pass);
+
+    GraphicsDevice* _device = nullptr;
+    glm::ivec2 _screenSize{1280, 720};
+    bool _isDrawRequested = false;
+    DrawStats _stats;
+    std::vector<Camera*> _cameras;  ///< In drawing order.
+    std::vector<Renderer*> _renderers;
+    std::deque<Workspace> _workspaces;
+    std::vector<const Camera*> _rendering;  ///< The cameras whose turn it is, outermost first.
+    std::vector<ScreenImage> _screenImages;
+    DrawList _flatList;
+};
+
+}  // namespace engine
