@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/Engine.h"
+#include "engine/particles/ParticleSettings.h"
+
+namespace engine {
+
+class ParticleCloud;
+
+/// One particle striking a collider.
+struct ParticleCollision {
+    Vec3 point;
+    Vec3 normal;
+    Vec3 velocity;  ///< Before the hit.
+};
+
+/// Emits and moves particles, seen or not. Playing, stopping, pausing and clearing reach the systems below it too, so
+/// an effect made of several is driven through its root. Deactivating it removes its particles.
+class ParticleSystem final : public Component, private ParticleSettings {
+public:
+    static constexpr int kActivationOrder = -10;
+
+    static void Describe(Schema<ParticleSystem>& schema);
+
+    ParticleSystem();
+    ~ParticleSystem() override;
+
+    /// Begins to emit, unless it is emitting already; resumes after a pause. Does nothing while inactive.
+    void Play();
+    /// Emits no more. The particles live out their lives.
+    void Stop();
+    void Pause();
+    /// Removes the particles.
+    void Clear();
+
+    /// True from `Play` until it is stopped or paused, or until it has run out and its last particle has died.
+    bool IsPlaying() const { return _status == Status::Playing; }
+    /// It or a system below it has particles, or may yet emit some.
+    bool IsAlive() const;
+    int ParticleCount() const;
+
+    /// For how long it emits, or the length of one loop, in seconds.
+    float Duration() const { return duration; }
+    float StartDelay() const { return delay; }
+    bool PlaysOnAwake() const { return playOnAwake; }
+    /// Whether each activation plays it.
+    void SetPlayOnAwake(bool play) { playOnAwake = play; }
+    /// With emission off it plays on, but makes no particles.
+    bool IsEmissionEnabled() const { return emission; }
+    void SetEmissionEnabled(bool enabled) { emission = enabled; }
+    Color StartColor() const { return color.colors.front(); }
+    /// For particles born from now on.
+    void SetStartColor(const Color& startColor) { color.colors.assign(1, startColor); }
+
+    /// Once a frame for each object that its particles struck: the collider's object, and the hits on it.
+    Signal<Object&, std::span<const ParticleCollision>> OnCollision;
+
+private:
+    friend class ParticleRunner;
+    template <class From, class To>
+    friend void* detail::Cast(void*);
+
+    enum class Status { Stopped, Playing, Paused };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Calls `action` on this system and the active ones below it.
+    template <class Action>
+    void ForFamily(Action action) const;
+    void Begin();
+    void Advance(float seconds);
+    bool HasRunOut() const { return !loop && _time >= delay + duration; }
+
+    std::unique_ptr<ParticleCloud> _cloud;
+    Status _status = Status::Stopped;
+    float _time = 0.0f;  ///< Since it began.
+    float _owed = 0.0f;  ///< The fraction of a particle that the rate has earned.
+    int _burstCount = 0;
+};
+
+}  // namespace engine
