@@ -98,12 +98,14 @@ private:
     void Advance(SceneLoad& load);
     Scene& Enter(std::string name, const Node& document, LoadMode mode);
     void Remove(Scene& scene);
+    void DestroyEverything();
 
     Scene _shelf;
     std::vector<std::unique_ptr<Scene>> _loaded;
     std::vector<std::shared_ptr<SceneLoad>> _loads;
     std::vector<Ref<Scene>> _unloads;
     Scene* _entering = nullptr;  ///< The scene that a single load is making room for.
+    bool _hasNewScene = false;
 };
 
 }  // namespace engine

@@ -71,6 +71,8 @@ public:
 
     /// Runs one frame.
     void Step();
+    /// Quits and destroys every object, ahead of the destructor, for a caller that wants the errors of that too.
+    void Shutdown();
 
     /// The world's one `T`, made on first use and destroyed after the last object, newest first. This is where a
     /// class keeps what would otherwise be static.

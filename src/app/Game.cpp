@@ -1,0 +1,47 @@
+#include "app/Game.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "app/BuildSettings.h"
+#include "engine/Register.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Scenes.h"
+#include "keys/Register.h"
+
+using namespace engine;
+
+namespace app {
+namespace {
+
+constexpr std::string_view kFolderName = "coilreach";
+
+}  // namespace
+
+void RegisterGame(Registry& registry) {
+    RegisterEngine(registry);
+    RegisterKeys(registry);
+}
+
+WorldSettings MakeSettings(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder) {
+    WorldSettings settings;
+    settings.contentFolders = {contentFolder.empty() ? BuildSettings::kContentFolder : contentFolder,
+                               BuildSettings::kGeneratedFolder};
+    settings.dataFolder = dataFolder.empty() ? UserDataFolder(kFolderName) : dataFolder;
+    settings.settingsFolder = dataFolder.empty() ? UserSettingsFolder(kFolderName) : dataFolder;
+    return settings;
+}
+
+Game::Game(WorldSettings settings, HeadsetDevice& headset, std::string_view firstScene)
+    : _world(_registry, std::move(settings)) {
+    RegisterGame(_registry);
+    if (!Scenes::Get().Exists(firstScene)) {
+        throw std::runtime_error(fmt::format("the game's content is missing: there is no scenes/{}.yaml in {}",
+                                             firstScene, _world.Settings().contentFolders.front().string()));
+    }
+    Headset::Get().Connect(&headset);
+    Scenes::Get().Load(firstScene);
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include <cstdio>
+#include <filesystem>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "app/BuildSettings.h"
+#include "app/Game.h"
+
+namespace {
+
+struct Options {
+    std::filesystem::path contentFolder;
+    std::filesystem::path dataFolder;
+    bool leftHanded = false;
+    bool verbose = false;
+};
+
+void Play(const Options& options) {
+    engine::WorldSettings settings = app::MakeSettings(options.contentFolder, options.dataFolder);
+    settings.verbose = options.verbose;
+    engine::ManualHeadset headset;
+    headset.state.leftHanded = options.leftHanded;
+
+    app::Game game(std::move(settings), headset);
+    while (!game.GetWorld().IsQuitRequested()) game.GetWorld().Step();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine("Coilreach: a snake's adventure.", "coilreach");
+    commandLine.set_version_flag("--version", fmt::format("Coilreach {}", app::BuildSettings::kVersion));
+    commandLine.add_option("--content", options.contentFolder, "Read the game's content from here")->type_name("DIR");
+    commandLine.add_option("--data-dir", options.dataFolder, "Keep the save and the settings here")->type_name("DIR");
+    commandLine.add_flag("--left-handed", options.leftHanded, "Hold the snake on the left");
+    commandLine.add_flag("--verbose", options.verbose, "Keep the debug log on");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        Play(options);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "coilreach: {}\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
