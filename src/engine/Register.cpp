@@ -1,12 +1,18 @@
 #include "engine/Register.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/SpringBone.h"
 #include "engine/assets/Registry.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Headset.h"
 
 namespace engine {
 
 void RegisterEngine(Registry& registry) {
     registry.Add<HeadTracker, HandTracker>();
+    registry.Add<Animator, SpringBone>();
+    registry.Add<AudioListener, AudioSource, ReverbZone>();
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 /// Keyed motion and timed calls for the objects below an animator. See docs/content/animation.md.
 struct AnimationClip {
-    /// Position, rotation and scale are relative to the authored pose.
+    /// Position, rotation and scale are changes to the authored pose, so that 0 leaves it as it is.
     enum class Property { Position, Rotation, Scale, Active, Field };
 
     struct Wave {
@@ -27,28 +27,32 @@ struct AnimationClip {
         Property property = Property::Position;
         std::string field;  ///< "Class.field"
         std::array<Curve, 4> axes;
-        std::vector<Wave> waves;  ///< Added to the keys.
-        float delay = 0.0f;       ///< seconds
+        Wave wave;           ///< Added to the keys.
+        float delay = 0.0f;  ///< seconds
         float gain = 1.0f;
         Node source;  ///< For messages.
+
+        Vec4 Evaluate(float time, const AnimationClip& clip) const;
     };
 
     struct Event {
         float time = 0.0f;  ///< seconds
+        std::string target = ".";
         std::string operation;
         std::optional<Node> argument;
-    };
 
-    float Length() const { return length; }
-    /// Poses the objects at and below `root` as they are at `time`, without events. The pose that they have at the
-    /// first call counts as the authored one.
-    void Sample(Object& root, float time) const;
+        /// Calls the operation on each of the target's components that has it. Throws when none has.
+        void Fire(Object& root) const;
+    };
 
     float length = 1.0f;  ///< seconds
     bool loops = false;
     std::vector<Track> tracks;
     std::vector<Event> events;  ///< In order of time.
 };
+
+/// The object that a clip means by `target`: `root` for ".", else the first below it whose path ends that way.
+Transform* FindClipTarget(Transform& root, std::string_view target);
 
 template <>
 struct Codec<AnimationClip> {

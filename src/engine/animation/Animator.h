@@ -11,7 +11,6 @@
 
 namespace engine {
 
-class Animator;
 class GraphPlayer;
 
 /// Where one layer of an animator stands.
@@ -36,7 +35,7 @@ protected:
 };
 
 /// Plays a graph of states on the objects below it, every frame, seen or not. Unknown names and ids are harmless.
-/// Deactivating its object resets states and parameters; disabling only the component pauses it.
+/// Deactivating its object drops its triggers and restarts the default states; disabling the component pauses it.
 class Animator final : public Component {
 public:
     static constexpr int kActivationOrder = -10;

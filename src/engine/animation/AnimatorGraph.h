@@ -31,7 +31,6 @@ struct AnimatorGraph {
         std::vector<Condition> conditions;
         std::optional<float> exitTime;  ///< normalised
         float fade = 0.0f;              ///< seconds
-        bool canReenter = true;
     };
 
     struct Motion {

@@ -38,4 +38,17 @@ void RequireOnlyOptions(const Node& map, std::initializer_list<std::string_view>
     }
 }
 
+std::vector<std::string> SplitTrimmed(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    for (;;) {
+        const std::size_t end = text.find(separator);
+        std::string_view piece = text.substr(0, end);
+        while (piece.starts_with(' ')) piece.remove_prefix(1);
+        while (piece.ends_with(' ')) piece.remove_suffix(1);
+        pieces.emplace_back(piece);
+        if (end == std::string_view::npos) return pieces;
+        text.remove_prefix(end + separator.size());
+    }
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,5 +21,8 @@ std::vector<WrittenKey> ReadKeys(const Node& node, float length);
 
 /// Fails on any other option in a map of keys.
 void RequireOnlyOptions(const Node& map, std::initializer_list<std::string_view> options);
+
+/// The pieces of `text` between separators, without the blanks around them. Always at least one.
+std::vector<std::string> SplitTrimmed(std::string_view text, std::string_view separator);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSettings.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -19,10 +20,8 @@ struct ParticleCollision {
 
 /// Emits and moves particles, seen or not. Playing, stopping, pausing and clearing reach the systems below it too, so
 /// an effect made of several is driven through its root. Deactivating it removes its particles.
-class ParticleSystem final : public Component, private ParticleSettings {
+class ParticleSystem final : public Renderer, private ParticleSettings {
 public:
-    static constexpr int kActivationOrder = -10;
-
     static void Describe(Schema<ParticleSystem>& schema);
 
     ParticleSystem();
@@ -36,7 +35,7 @@ public:
     /// Removes the particles.
     void Clear();
 
-    /// True from `Play` until it is stopped or paused, or until it has run out and its last particle has died.
+    /// True from `Play` until it is stopped or paused, or until the last particle of it and those below it has died.
     bool IsPlaying() const { return _status == Status::Playing; }
     /// It or a system below it has particles, or may yet emit some.
     bool IsAlive() const;
@@ -46,7 +45,7 @@ public:
     float Duration() const { return duration; }
     float StartDelay() const { return delay; }
     bool PlaysOnAwake() const { return playOnAwake; }
-    /// Whether each activation plays it.
+    /// Whether each activation plays it. A system whose parent object has one too goes by that one's setting.
     void SetPlayOnAwake(bool play) { playOnAwake = play; }
     /// With emission off it plays on, but makes no particles.
     bool IsEmissionEnabled() const { return emission; }
@@ -54,6 +53,8 @@ public:
     Color StartColor() const { return color.colors.front(); }
     /// For particles born from now on.
     void SetStartColor(const Color& startColor) { color.colors.assign(1, startColor); }
+
+    Bounds WorldBounds() const override;
 
     /// Once a frame for each object that its particles struck: the collider's object, and the hits on it.
     Signal<Object&, std::span<const ParticleCollision>> OnCollision;
@@ -67,19 +68,19 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Submit(DrawList& list) override;
+    std::string_view DefaultShader() const override { return additive ? "ParticleAdditive" : "Particle"; }
 
-    /// Calls `action` on this system and the active ones below it.
-    template <class Action>
-    void ForFamily(Action action) const;
     void Begin();
     void Advance(float seconds);
+    void Emit(float seconds);
+    void ReportCollisions();
     bool HasRunOut() const { return !loop && _time >= delay + duration; }
 
     std::unique_ptr<ParticleCloud> _cloud;
     Status _status = Status::Stopped;
-    float _time = 0.0f;  ///< Since it began.
+    double _time = 0.0;  ///< Since it began.
     float _owed = 0.0f;  ///< The fraction of a particle that the rate has earned.
-    int _burstCount = 0;
 };
 
 }  // namespace engine
