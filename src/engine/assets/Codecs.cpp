@@ -105,6 +105,14 @@ void ReadPlain(const Node& node, LayerMask& value) {
     for (const Node& layer : node.Items()) value.bits |= 1 << ReadLayer(layer);
 }
 
+void ReadPlain(const Node& node, Placement& value) {
+    const auto numbers = ReadValue<std::vector<float>>(node);
+    if (numbers.size() < 3 || numbers.size() > 5) node.Fail("expected x, y, z, and perhaps a yaw and a scale");
+    value = {{numbers[0], numbers[1], numbers[2]}};
+    if (numbers.size() > 3) value.yaw = numbers[3];
+    if (numbers.size() > 4) value.scale = numbers[4];
+}
+
 long long ReadInteger(const Node& node, long long low, long long high) {
     const long long value = node.Integer();
     if (value < low || value > high) node.Fail(fmt::format("{} is not between {} and {}", value, low, high));

@@ -20,6 +20,13 @@
 
 namespace engine {
 
+/// One of many copies of something, written `[x, y, z]`, `[x, y, z, yaw]` or `[x, y, z, yaw, scale]`.
+struct Placement {
+    Vec3 position;
+    float yaw = 0.0f;
+    float scale = 1.0f;
+};
+
 namespace detail {
 
 void ReadPlain(const Node& node, bool& value);
@@ -35,6 +42,7 @@ void ReadPlain(const Node& node, Quat& value);
 /// A name from the content's `palette.yaml`, "#rrggbb", "#rrggbbaa", three or four numbers, or `[colour, alpha]`.
 void ReadPlain(const Node& node, Color& value);
 void ReadPlain(const Node& node, LayerMask& value);
+void ReadPlain(const Node& node, Placement& value);
 
 long long ReadInteger(const Node& node, long long low, long long high);
 int ReadEnum(const Node& node, std::span<const EnumMember> members, const std::type_info& type);

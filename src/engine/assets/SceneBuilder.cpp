@@ -80,7 +80,9 @@ public:
                 Add(node, parent);
                 continue;
             }
-            for (const Node& place : places->Items()) Place(Add(node, parent).GetTransform(), place);
+            for (const Placement& place : ReadValue<std::vector<Placement>>(*places)) {
+                Place(Add(node, parent).GetTransform(), place);
+            }
         }
     }
 
@@ -140,13 +142,10 @@ private:
         return AddTemplate(document, source.Text(), parent);
     }
 
-    /// One entry of `at`: x, y, z, then optionally a turn about the vertical and a scale.
-    static void Place(Transform& transform, const Node& place) {
-        const auto numbers = ReadValue<std::vector<float>>(place);
-        if (numbers.size() < 3 || numbers.size() > 5) place.Fail("expected [x, y, z], [x, y, z, yaw] or with a scale");
-        transform.SetLocalPosition({numbers[0], numbers[1], numbers[2]});
-        if (numbers.size() > 3) transform.SetLocalRotation(AngleAxis(numbers[3], kUp) * transform.LocalRotation());
-        if (numbers.size() > 4) transform.SetLocalScale(transform.LocalScale() * numbers[4]);
+    static void Place(Transform& transform, const Placement& place) {
+        transform.SetLocalPosition(place.position);
+        transform.SetLocalRotation(AngleAxis(place.yaw, kUp) * transform.LocalRotation());
+        transform.SetLocalScale(transform.LocalScale() * place.scale);
     }
 
     void Apply(const Node& node, Object& object) {
