@@ -1,6 +1,7 @@
 #include "foundation/math/Curves.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/scene/Time.h"
 
