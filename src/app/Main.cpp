@@ -6,8 +6,20 @@
 
 #include "app/BuildSettings.h"
 #include "app/Game.h"
+#include "engine/platform/Window.h"
 
 namespace {
+
+constexpr const char* kControls = R"(Controls:
+  Mouse                Aim. While biting, swing to pull. The view follows near its edge.
+  Left button          Bite, let go, travel, talk, choose
+  Right button, held   Look around
+  W and S, or wheel    While biting, stretch and draw in the neck
+  A and D              Turn left and right
+  Tab                  Menu
+  R                    Face forward again
+  Escape               Quit
+Switching to another window frees the mouse.)";
 
 struct Options {
     std::filesystem::path contentFolder;
@@ -19,11 +31,10 @@ struct Options {
 void Play(const Options& options) {
     engine::WorldSettings settings = app::MakeSettings(options.contentFolder, options.dataFolder);
     settings.verbose = options.verbose;
-    engine::ManualHeadset headset;
-    headset.state.leftHanded = options.leftHanded;
 
-    app::Game game(std::move(settings), headset);
-    while (!game.GetWorld().IsQuitRequested()) game.GetWorld().Step();
+    engine::Window window("Coilreach", options.leftHanded);
+    app::Game game(std::move(settings), window.GetHeadset());
+    window.Run(game.GetWorld());
 }
 
 }  // namespace
@@ -36,6 +47,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--data-dir", options.dataFolder, "Keep the save and the settings here")->type_name("DIR");
     commandLine.add_flag("--left-handed", options.leftHanded, "Hold the snake on the left");
     commandLine.add_flag("--verbose", options.verbose, "Keep the debug log on");
+    commandLine.footer(kControls);
     CLI11_PARSE(commandLine, argc, argv);
 
     try {

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Headset.h"
+#include "engine/render/Register.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<HeadTracker, HandTracker>();
     registry.Add<Animator, SpringBone>();
     registry.Add<AudioListener, AudioSource, ReverbZone>();
+    RegisterRender(registry);
 }
 
 }  // namespace engine

@@ -23,7 +23,6 @@ private:
     std::unique_ptr<GlContext> _context;
     std::unique_ptr<GlDevice> _device;
     int _samples;
-    std::unique_ptr<RenderTexture> _screen;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ enum class Background {
 class Camera final : public Component {
 public:
     static constexpr int kActivationOrder = -60;
+    static constexpr std::string_view kMainTag = "MainCamera";
 
     static void Describe(Schema<Camera>& schema);
 

@@ -14,6 +14,7 @@ namespace engine {
 class Material;
 class Mesh;
 class PropertyBlock;
+class PropertyId;
 class Texture;
 
 /// Where a picture is taken from.
@@ -51,6 +52,11 @@ struct Draw {
     std::optional<Vec4> clip;
     /// For a skinned mesh: takes each joint's vertices from the bind pose to where they are now, before `matrix`.
     std::span<const Mat4> skin;
+
+    /// The property block if that has the property, or else the material, or else null.
+    const PropertyBlock* SourceOf(PropertyId id) const;
+    /// Its triangles come out winding the other way.
+    bool IsMirrored() const { return glm::determinant(glm::mat3(skin.empty() ? matrix : matrix * skin[0])) < 0.0f; }
 };
 
 /// Draws that differ only in `matrix` and `color`, which the device makes in one call.
@@ -90,7 +96,11 @@ private:
         Draw draw;
         int sortingOrder;
         float distance;  ///< squared
+        bool isMirrored;
     };
+
+    void SortEntries();
+    void MakeBatches();
 
     View _view;
     int _sortingOrder = 0;

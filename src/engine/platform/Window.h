@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/DesktopHeadset.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class GlContext;
+class GlDevice;
+
+/// The game's window, with the mouse and keyboard.
+class Window {
+public:
+    /// Throws `std::runtime_error`, in words for the player, when there is no display or no usable graphics driver.
+    Window(const std::string& title, bool isLeftHanded);
+    ~Window();
+
+    HeadsetDevice& GetHeadset() { return _headset; }
+
+    /// Steps `world` in real time until it asks to quit or the window is closed. Draws are skipped to keep up.
+    void Run(World& world);
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void HandleMouseButton(const SDL_Event& event);
+    void Set(Control control, bool isPressed);
+    void CaptureMouse(bool capture);
+    void StepAndDraw(World& world);
+
+    std::unique_ptr<GlContext> _context;
+    std::unique_ptr<GlDevice> _device;
+    int _samples;
+    DesktopHeadset _headset;
+    bool _hasMouse = false;
+    bool _isClosed = false;
+};
+
+}  // namespace engine
