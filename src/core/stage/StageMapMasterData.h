@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace QZ::UI {
+
+struct StageMapData {
+    static void Describe(engine::Schema<StageMapData>& schema);
+
+    int StageId = 0;
+    std::string SceneName;  ///< the game scene that enters the stage
+};
+
+/// The table of the scenes through which the stages are entered.
+class StageMapMasterData {
+public:
+    static constexpr int kHomeId = 0;
+
+    static void Describe(engine::Schema<StageMapMasterData>& schema);
+    /// Throws when the table has no such row.
+    static const StageMapData& GetValue(int key);
+
+private:
+    std::vector<StageMapData> _data;
+};
+
+}  // namespace QZ::UI
