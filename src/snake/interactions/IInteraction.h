@@ -102,4 +102,10 @@ public:
 /// A target that only reacts to being pointed at.
 class IGazeInteraction : public virtual IInteraction {};
 
+/// Whether `target` is of any of these kinds; false for null.
+template <class... Kinds>
+bool IsKind(const IInteraction* target) {
+    return (... || (dynamic_cast<const Kinds*>(target) != nullptr));
+}
+
 }  // namespace QZ::Action

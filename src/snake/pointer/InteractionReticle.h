@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/Engine.h"
 
@@ -40,21 +41,23 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override { SetType(_type); }
+    void OnDisable() override;
     void LateUpdate() override;
-    engine::Routine React(InteractionReticleData data);
+    engine::Routine React();
+    void Settle();
     void SetRing(float size, float thickness);
 
     float _reticleSize = 0.26f;  ///< Its scale, as a share of half the view's height.
     engine::Ref<engine::Object> _animationObject;
     engine::Ref<engine::Object> _textureIconObject;
     engine::Asset<engine::Texture> _movingIcon;
-    engine::Asset<engine::Texture> _rideOnIcon;
 
     std::shared_ptr<engine::Material> _animationMaterial;
     std::shared_ptr<engine::Material> _textureIcomMaterial;
     engine::Ref<engine::Transform> _cameraTrans;
     float _tan = 0.0f;  ///< Of half the camera's field of view.
     engine::Routine _coroutine;
+    std::optional<InteractionReticleData> _reaction;  ///< Set until the ring has settled.
     Type _type = Type::Default;
 };
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/PropertyBlock.h"
 #include "snake/interactions/IInteraction.h"
 #include "snake/pointer/InteractionReticle.h"
 
@@ -52,6 +54,8 @@ public:
     /// Says whether the ray hit anything at all. The first answer of a frame holds for the whole frame.
     bool Raycast(const engine::Vec3& startPoint, const engine::Vec3& forwardVec, Action::ReactionRaycastResult& result);
     const Action::ReactionRaycastResult& GetCachedReactionResult() const { return _cachedRactionResult; }
+    /// Where the last ray ended: on the hit that decided, a frozen button included, or else at the limit of reach.
+    const engine::Vec3& RayEnd() const { return _rayEnd; }
     /// Switched off, it hits nothing.
     void Enable(bool enabled) { _enabled = enabled; }
     engine::LayerMask GetLayerMask() const { return _layerMask; }
@@ -70,7 +74,7 @@ private:
     void Start() override;
     void LateUpdate() override;
     void CollectHits(const engine::Ray& ray);
-    Action::ReactionRaycastResult Decide() const;
+    void Decide(const engine::Ray& ray);
     void DrawLaser();
     void SetUIPointerActive(bool active);
 
@@ -85,8 +89,11 @@ private:
     float _lineWidthMaxEndThreshold = 0.2f;    ///< The same for its third.
 
     std::int64_t _cachedFrameCount = -1;
+    std::vector<engine::RayHit> _cachedRaycastHits;
     std::vector<HitInfo> _hits;  ///< Nearest first; good for the cached frame only.
+    engine::Vec3 _rayEnd;
     Action::ReactionRaycastResult _cachedRactionResult;
+    engine::PropertyBlock _propertyBlock;
     float _lineRendererAdjustScale = 1.0f;
     LockStatus _lockStatus = LockStatus::Free;
     engine::Ref<QZUIPointer> _uiPointer;

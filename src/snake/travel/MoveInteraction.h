@@ -45,6 +45,8 @@ protected:
     void Start() override;
     /// A point on a body can be used only while that body sleeps.
     virtual bool CanInteractionImpl() const;
+    /// For a point that holds something still from the arrival until the click that leaves it.
+    virtual void SetTargetFrozen(bool /*frozen*/) {}
 
     /// The body on or above the point; null when there is none.
     engine::Body* GetBody() const { return _cashedRigidBody; }

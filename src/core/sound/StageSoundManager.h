@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/singletons/SingletonMonoBehavior.h"
+#include "keys/SoundKey.h"
+
+namespace QZ::System {
+
+/// Remembers which zone sound a stage played last, so that the next one can differ.
+class StageSoundManager : public TembrikLibrary::SingletonMonoBehavior<StageSoundManager> {
+public:
+    SoundKey StageSoundKey() const { return _stageSoundKey; }
+    void SetStageSoundKey(SoundKey key) { _stageSoundKey = key; }
+
+private:
+    SoundKey _stageSoundKey = SoundKey::NoSet;
+};
+
+}  // namespace QZ::System

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "snake/routes/Route.h"
+
+namespace QZ {
+
+/// Places a route in a scene: owns its control points, and makes the route on first use.
+class RouteHolder : public engine::Component {
+public:
+    static void Describe(engine::Schema<RouteHolder>& schema);
+
+    Route& GetRoute();
+    /// Where the route ends.
+    virtual engine::Transform& Target() const;
+    virtual void UpdateRoute() {}
+
+protected:
+    virtual std::unique_ptr<Route> CreateRoute() = 0;
+
+    std::span<const engine::Ref<RouteControlPoint>> ControlPoints() const { return _routeControlPoints; }
+
+private:
+    std::vector<engine::Ref<RouteControlPoint>> _routeControlPoints;
+
+    std::unique_ptr<Route> _route;
+};
+
+class BezierRouteHolder : public RouteHolder {
+public:
+    /// Makes the route's length exact at once.
+    void UpdateRoute() override { GetRoute().ForceUpdate(); }
+
+private:
+    std::unique_ptr<Route> CreateRoute() override;
+};
+
+class SplineRouteHolder : public RouteHolder {
+    std::unique_ptr<Route> CreateRoute() override;
+};
+
+/// Its route runs from its own object to a target, and needs no control points.
+class SinRouteHolder : public RouteHolder {
+public:
+    static void Describe(engine::Schema<SinRouteHolder>& schema);
+
+    engine::Transform& Target() const override { return *_target; }
+
+private:
+    std::unique_ptr<Route> CreateRoute() override;
+
+    engine::Ref<engine::Transform> _target;
+    float _height = 0.1f;
+    float _amplitude = 2.0f;
+};
+
+}  // namespace QZ
