@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Headset.h"
 #include "engine/render/Register.h"
+#include "engine/ui/Register.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<Animator, SpringBone>();
     registry.Add<AudioListener, AudioSource, ReverbZone>();
     RegisterRender(registry);
+    RegisterUi(registry);
 }
 
 }  // namespace engine

@@ -36,6 +36,7 @@ private:
     /// Nothing when there is no target, or it is too near to give a direction.
     std::optional<engine::Vec3> CalculateDirection();
     void LookAtTarget();
+    void KeepFacing();
     Turn BeginTurn();
     /// Returns false, without turning, once the time is up.
     bool Advance(Turn& turn);
@@ -52,7 +53,7 @@ private:
     bool _enableBillboard = false;
     bool _cachedEnableBillboard = false;
     bool _isOverrided = false;
-    std::vector<Turn> _continuousTurns;  ///< Oldest first.
+    std::optional<Turn> _lastFramesTurn;
 };
 
 }  // namespace QZ

@@ -23,10 +23,7 @@ struct RaycastResult {
 /// All that is known of one pointer, kept from frame to frame by its input module.
 struct PointerEvent {
     /// Sets the ray to be cast. Until something is hit, `currentRaycast` holds just its origin and direction.
-    void Aim(const Ray& aimed) {
-        ray = aimed;
-        currentRaycast = {.worldPosition = aimed.origin, .worldNormal = aimed.direction};
-    }
+    void Aim(const Ray& aimed);
 
     Ray ray;
     float maxDistance = std::numeric_limits<float>::max();

@@ -43,6 +43,7 @@ private:
     void OnDisable() override;
     void Cast();
     void Hover(Object* target);
+    void EnterDownTo(Object& object);
     void NotifyPointer(const Ref<Object>& previous);
     void Press();
     void Release();

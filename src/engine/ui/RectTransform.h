@@ -40,6 +40,7 @@ private:
     std::optional<float> _top;
     std::optional<float> _bottom;
     std::optional<float> _margin;  ///< Pins every edge that has no distance of its own.
+    float _widthFraction = 1.0f;   ///< How much of the room between its left and right pins it takes.
     bool _fitHeight = false;       ///< The height is that of the object's text or stack.
 };
 

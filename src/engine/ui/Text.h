@@ -45,6 +45,7 @@ private:
     };
 
     TextSettings SettingsFor(const Vec2& area) const;
+    void SetTextFromScene(const std::string& text) { _text = text; }
 
     std::string _text;
     int _fontSize = 32;

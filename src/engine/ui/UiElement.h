@@ -26,7 +26,7 @@ public:
 
     /// In local space: that of the object's `RectTransform`; without one, the size of the nearest above, centred.
     Rect GetRect() const;
-    /// Where a ray meets the object's plane, in local space; nothing when it points away.
+    /// Where a ray meets the object's plane, in local space; nothing unless it comes at the front.
     std::optional<Vec2> Project(const Ray& ray) const;
 
     /// Moves what this element lays out. Its canvas calls it, parents first, before it draws or is pointed at.

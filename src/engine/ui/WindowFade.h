@@ -13,7 +13,7 @@ class WindowFade final : public Component {
 public:
     static void Describe(Schema<WindowFade>& schema);
 
-    /// `target` must have a `CanvasGroup`. It is switched on, and fades from the alpha that it has.
+    /// `target` must have a `CanvasGroup`. It fades from the alpha that it has; if it is off, it is switched on at 0.
     void FadeIn(Object& target, Callback onComplete = {}, Callback onInterrupt = {});
     /// The target stays switched on.
     void FadeOut(Object& target, Callback onComplete = {}, Callback onInterrupt = {});
