@@ -37,6 +37,10 @@ Vec2 AnglesAt(const Vec2& reach) {
     return glm::atan(edge * reach) * kRadToDeg;
 }
 
+float Excess(float angle, float limit) {
+    return angle - Clamp(angle, -limit, limit);
+}
+
 Quat Facing(const Vec2& angles) {
     return Euler(angles.y, angles.x, 0.0f);
 }
@@ -112,12 +116,16 @@ void DesktopHeadset::FollowAim() {
     // A click must land where it was aimed.
     _hand = ButtonOf(Control::Click).wentDown ? _aim : Lerp(_hand, _aim, kHandEasing);
 
-    const auto excess = [this](const Vec2& reach) {
-        const Vec2 limit = AnglesAt(reach);
-        return _hand - _head - glm::clamp(_hand - _head, -limit, limit);
-    };
-    _head += excess(kFreeReach) * kHeadEasing;
-    _head += excess(kFurthestReach);
+    TurnHeadToward(kFreeReach, kHeadEasing);
+    TurnHeadToward(kFurthestReach, 1.0f);
+}
+
+void DesktopHeadset::TurnHeadToward(const Vec2& reach, float part) {
+    const Vec2 limit = AnglesAt(reach);
+    _head.x += Excess(_hand.x - _head.x, limit.x) * part;
+    // Measured in the view: toward its corners a pitch shows further out than it does in the middle.
+    const Vec3 seen = Inverse(Facing(_head)) * Facing(_hand) * kForward;
+    _head.y += Excess(std::atan2(-seen.y, seen.z) * kRadToDeg, limit.y) * part;
     _head.y = Clamp(_head.y, -kSteepestLook, kSteepestLook);
 }
 

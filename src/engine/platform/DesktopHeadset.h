@@ -43,6 +43,8 @@ private:
 
     Button& ButtonOf(Control control) { return _buttons[static_cast<std::size_t>(control)]; }
     void FollowAim();
+    /// Covers `part` of the turn that would bring the hand within `reach` of the view's middle.
+    void TurnHeadToward(const Vec2& reach, float part);
     std::optional<Vec2> Finger();
 
     bool _isLeftHanded;

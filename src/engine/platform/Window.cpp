@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include "engine/platform/FramePacer.h"
 #include "engine/platform/GlContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlDevice.h"
@@ -39,7 +38,6 @@ std::optional<Control> ControlOfKey(SDL_Scancode key) {
 Window::Window(const std::string& title, bool isLeftHanded)
     : _context(std::make_unique<GlContext>(GlContext::Kind::Desktop, title, kFirstSize)),
       _device(std::make_unique<GlDevice>()),
-      _samples(GlDevice::IsSoftware() ? 1 : kSmoothSamples),
       _headset(isLeftHanded) {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // An input method would take the keys.
@@ -55,15 +53,14 @@ void Window::Run(World& world) {
         if (mode == LoadMode::Single) _headset.FaceForward();
     });
 
-    FramePacer pacer;
     Clock::time_point before = Clock::now();
     while (!_isClosed && !world.IsQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
 
         const Clock::time_point now = Clock::now();
-        const int frames = pacer.FramesDue(Duration(now - std::exchange(before, now)).count());
+        const int frames = _pacer.FramesDue(Duration(now - std::exchange(before, now)).count());
         if (frames == 0) {
-            std::this_thread::sleep_for(Duration(pacer.TimeToNextFrame()));
+            std::this_thread::sleep_for(Duration(_pacer.TimeToNextFrame()));
             continue;
         }
         for (int frame = 1; frame < frames; ++frame) world.Step();
@@ -81,8 +78,9 @@ void Window::StepAndDraw(World& world) {
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
     graphics.SetScreenSize(size);
     graphics.RequestDraw();
-    if (_samples > 1) {
-        _device->BeginBufferedFrame(graphics.ScreenSize(), _samples);
+    // Smooth edges more than double a software driver's work, so they go once the display has fallen behind.
+    if (!_pacer.HasFallenBehind()) {
+        _device->BeginBufferedFrame(graphics.ScreenSize(), kSmoothSamples);
         world.Step();
         _device->CopyToWindow();
     } else {

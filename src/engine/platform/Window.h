@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/DesktopHeadset.h"
+#include "engine/platform/FramePacer.h"
 
 union SDL_Event;
 
@@ -34,7 +35,7 @@ private:
 
     std::unique_ptr<GlContext> _context;
     std::unique_ptr<GlDevice> _device;
-    int _samples;
+    FramePacer _pacer;
     DesktopHeadset _headset;
     bool _hasMouse = false;
     bool _isClosed = false;

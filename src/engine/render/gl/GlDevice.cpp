@@ -44,11 +44,6 @@ ShaderVariant VariantFor(const Draw& draw, bool isTextured) {
 
 }  // namespace
 
-bool GlDevice::IsSoftware() {
-    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
-}
-
 void GlDevice::BeginFrame(const glm::ivec2& size) {
     _screenSize = size;
     _screenBuffer.reset();

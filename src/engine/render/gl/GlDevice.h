@@ -13,9 +13,6 @@ namespace engine {
 /// Draws with OpenGL ES 3.0. The context must be current for all of its life.
 class GlDevice final : public GraphicsDevice {
 public:
-    /// The current context has no graphics card behind it.
-    static bool IsSoftware();
-
     /// Starts a picture that is drawn straight into the window.
     void BeginFrame(const glm::ivec2& size);
     /// Starts a picture that is drawn into a buffer of its own, for `CopyToWindow` or `ReadPixels`.

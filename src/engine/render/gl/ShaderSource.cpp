@@ -75,7 +75,8 @@ vec3 light(vec3 normal) {
 vec3 turnNormal(vec3 normal, mat3x4 rows) {
     vec3 across = cross(rows[1].xyz, rows[2].xyz);
     vec3 turned = normal * mat3(across, cross(rows[2].xyz, rows[0].xyz), cross(rows[0].xyz, rows[1].xyz));
-    return turned * sign(dot(rows[0].xyz, across)) * inversesqrt(max(dot(turned, turned), 1e-30));
+    float handedness = dot(rows[0].xyz, across) < 0.0 ? -1.0 : 1.0;
+    return turned * handedness * inversesqrt(max(dot(turned, turned), 1e-30));
 }
 
 void main() {
