@@ -5,6 +5,9 @@
 #include "engine/assets/Registry.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/platform/Headset.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
@@ -13,6 +16,8 @@ namespace engine {
 
 void RegisterEngine(Registry& registry) {
     registry.Add<HeadTracker, HandTracker>();
+    registry.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
+    registry.Add<FixedJoint, SpringJoint, ConfigurableJoint>();
     registry.Add<Animator, SpringBone>();
     registry.Add<AudioListener, AudioSource, ReverbZone>();
     RegisterRender(registry);

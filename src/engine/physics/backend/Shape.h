@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/backend/BulletMath.h"
+#include "engine/physics/backend/ShapeRecipe.h"
+
+namespace engine::backend {
+
+/// A Bullet shape at a place in the world: a collider's, or the probe of a query.
+class Shape {
+public:
+    /// The recipe must have substance.
+    Shape(const ShapeRecipe& recipe, const Pose& pose);
+
+    void Place(const Pose& pose);
+    const Bounds& GetBounds() const { return _bounds; }
+    btCollisionObject& Bullet() { return _object; }
+    const btCollisionObject& Bullet() const { return _object; }
+    bool IsConvex() const { return _shape->isConvex(); }
+    /// Along its own axes.
+    Bounds LocalBounds() const;
+
+    /// These leave the hit's collider unset. `ray` has a direction of length 1.
+    std::optional<RayHit> Raycast(const Ray& ray, float maxDistance) const;
+    std::optional<RayHit> SweptBy(const Shape& convex, const Vec3& direction, float maxDistance) const;
+
+private:
+    std::unique_ptr<btCollisionShape> Build();
+    std::unique_ptr<btCollisionShape> BuildHull() const;
+    std::unique_ptr<btCollisionShape> BuildTriangles();
+    std::optional<RayHit> RaycastInBullet(const Ray& ray, float maxDistance) const;
+
+    ShapeRecipe _recipe;
+    Pose _pose;
+    Bounds _bounds;
+    std::unique_ptr<btTriangleMesh> _triangles;
+    std::unique_ptr<btCollisionShape> _shape;
+    btCollisionObject _object;
+};
+
+}  // namespace engine::backend
