@@ -8,6 +8,7 @@
 #include "engine/Register.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/Register.h"
 #include "keys/Register.h"
 
 using namespace engine;
@@ -22,6 +23,7 @@ constexpr std::string_view kFolderName = "coilreach";
 void RegisterGame(Registry& registry) {
     RegisterEngine(registry);
     RegisterKeys(registry);
+    RegisterFoundation(registry);
 }
 
 WorldSettings MakeSettings(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder) {
