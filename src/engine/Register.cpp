@@ -5,6 +5,7 @@
 #include "engine/assets/Registry.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -18,7 +19,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<HeadTracker, HandTracker>();
     registry.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
     registry.Add<FixedJoint, SpringJoint, ConfigurableJoint>();
-    registry.Add<Animator, SpringBone>();
+    registry.Add<Animator, SpringBone, ParticleSystem>();
     registry.Add<AudioListener, AudioSource, ReverbZone>();
     RegisterRender(registry);
     RegisterUi(registry);

@@ -74,8 +74,7 @@ private:
     void Begin();
     void Advance(float seconds);
     void Emit(float seconds);
-    void ReportCollisions();
-    bool HasRunOut() const { return !loop && _time >= delay + duration; }
+    bool HasRunOut() const { return !loop && _time > delay + duration; }
 
     std::unique_ptr<ParticleCloud> _cloud;
     Status _status = Status::Stopped;
