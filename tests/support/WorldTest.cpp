@@ -1,6 +1,5 @@
 #include "support/WorldTest.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "app/BuildSettings.h"
@@ -9,12 +8,6 @@
 using namespace engine;
 
 namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "coilreach-test-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    return name;
-}
 
 void EndWorld(std::unique_ptr<World>& world) {
     if (!world) return;
@@ -25,7 +18,7 @@ void EndWorld(std::unique_ptr<World>& world) {
 
 }  // namespace
 
-WorldTest::WorldTest() : folder(MakeTemporaryFolder()) {
+WorldTest::WorldTest() {
     RegisterEngine(registry);
     const std::filesystem::path shipped = app::BuildSettings::kContentFolder;
     settings.contentFolders = {folder / "content", shipped.parent_path() / "tests/content", shipped,
@@ -37,7 +30,6 @@ WorldTest::WorldTest() : folder(MakeTemporaryFolder()) {
 
 WorldTest::~WorldTest() {
     EndWorld(world);
-    std::filesystem::remove_all(folder);
 }
 
 void WorldTest::Restart() {

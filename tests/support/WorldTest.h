@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Registry.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Headset.h"
 
 /// A running world for a test: load a small scene from text, step frames, look. It sees the shipped content, under
@@ -46,7 +47,8 @@ protected:
 
     std::vector<std::string> TakeErrors() { return world->TakeErrors(); }
 
-    std::filesystem::path folder;  ///< Temporary, and the test's own.
+    engine::TemporaryFolder temporary;
+    const std::filesystem::path& folder = temporary.Path();
     engine::Registry registry;
     engine::WorldSettings settings;
     engine::ManualHeadset headset;

@@ -52,4 +52,15 @@ std::filesystem::path UserSettingsFolder(std::string_view application) {
     return UserFolder("XDG_CONFIG_HOME", ".config") / application;
 }
 
+TemporaryFolder::TemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "scratch-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    _path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
 }  // namespace engine

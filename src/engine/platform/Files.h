@@ -17,4 +17,18 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 std::filesystem::path UserDataFolder(std::string_view application);
 std::filesystem::path UserSettingsFolder(std::string_view application);
 
+/// A new, empty folder that is removed with all in it when this goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
 }  // namespace engine

@@ -1,0 +1,74 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "engine/platform/Files.h"
+#include "replay/Interpreter.h"
+
+using namespace replay;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    fs::path script;
+    fs::path contentFolder;
+    fs::path dataFolder;
+    fs::path statsFile;
+    fs::path screenshotFolder;
+    int framesPerSecond = 60;
+    std::uint64_t seed = 1;
+    bool verbose = false;
+};
+
+void Play(const Options& options, Stats& stats) {
+    const std::vector<Line> script = ReadScript(options.script);
+    Playthrough::Setup setup{app::MakeSettings(options.contentFolder, options.dataFolder)};
+    setup.settings.frameTime = 1.0f / static_cast<float>(options.framesPerSecond);
+    setup.settings.seed = options.seed;
+    setup.settings.verbose = options.verbose;
+    setup.isMeasured = !options.statsFile.empty();
+    const std::span<const Line> actions = ReadSetup(script, setup);
+
+    Playthrough game(std::move(setup), stats);
+    Interpreter(game, options.screenshotFolder).Run(actions);
+    game.Quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine("Plays the game from a script, without a window. See docs/replay.md.", "replay");
+    commandLine.add_option("SCRIPT", options.script)->required();
+    commandLine.add_option("--content", options.contentFolder, "Read the game's content from here")->type_name("DIR");
+    commandLine.add_option("--data-dir", options.dataFolder, "Keep save and settings here, not in an empty folder")
+        ->type_name("DIR");
+    commandLine.add_option("--fps", options.framesPerSecond, "Frames in a second of game time")
+        ->check(CLI::Range(10, 1000));
+    commandLine.add_option("--seed", options.seed, "Seed the game's randomness");
+    commandLine.add_option("--stats", options.statsFile, "Write measurements as JSON")->type_name("FILE");
+    commandLine.add_option("--screenshots", options.screenshotFolder, "Take the script's screenshots into this folder")
+        ->type_name("DIR");
+    commandLine.add_flag("--verbose", options.verbose, "Keep the debug log on");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    std::optional<engine::TemporaryFolder> emptyFolder;
+    Stats stats;
+    int status = EXIT_SUCCESS;
+    try {
+        if (options.dataFolder.empty()) options.dataFolder = emptyFolder.emplace().Path();
+        Play(options, stats);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        status = EXIT_FAILURE;
+    }
+    if (!options.statsFile.empty() && !(std::ofstream(options.statsFile) << stats.ToJson() << std::flush)) {
+        fmt::print(stderr, "cannot write {}\n", options.statsFile.string());
+        status = EXIT_FAILURE;
+    }
+    return status;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace replay {
+
+/// What a run cost, and a fingerprint of what happened in it.
+class Stats {
+public:
+    void AddFrame(double milliseconds);
+    /// Counts what the current view would take to draw.
+    void MeasureView();
+    /// Folds the name, state and pose of every object into the hash.
+    void HashWorld();
+    void AddErrors(int count) { _errors += count; }
+
+    std::int64_t Frames() const { return _frames; }
+    std::string ToJson() const;
+
+    static double PeakMemoryMib();
+
+private:
+    /// Frames are counted by the microsecond, so that a long run does not grow.
+    static constexpr int kLongestMicroseconds = 50'000;
+
+    double Percentile(double share) const;
+
+    std::vector<std::uint32_t> _frameTimes = std::vector<std::uint32_t>(kLongestMicroseconds + 1);
+    std::int64_t _frames = 0;
+    int _maxDrawCalls = 0;
+    int _maxTriangles = 0;
+    int _errors = 0;
+    std::uint64_t _hash = 0xcbf29ce484222325;
+};
+
+}  // namespace replay
