@@ -2,14 +2,18 @@
 
 #include "engine/assets/Registry.h"
 #include "foundation/behaviours/AnimRestore.h"
+#include "foundation/behaviours/ContactEventNotificator.h"
 #include "foundation/behaviours/CountDown.h"
+#include "foundation/behaviours/InertiaTensorResetter.h"
 #include "foundation/behaviours/Markers.h"
 #include "foundation/behaviours/Rotate.h"
+#include "foundation/behaviours/SyncTransform.h"
 #include "foundation/diagnostics/GraphInspector.h"
 #include "foundation/fades/SimpleFader.h"
 #include "foundation/input/HeadsetPlacement.h"
 #include "foundation/input/VRHandController.h"
 #include "foundation/models/ModelAllocator.h"
+#include "foundation/pools/ParticleSystemAutoDisable.h"
 #include "foundation/render/Dissolve.h"
 #include "foundation/render/MaterialPropertyController.h"
 #include "foundation/render/RenderTextureEffectComponent.h"
@@ -34,7 +38,9 @@ void RegisterFoundation(Registry& registry) {
     registry.Add<Fade, SimpleFader>();
     registry.Add<VRHandController, CameraFixer, ControllerPoser>();
     registry.Add<AudioMixerManager, AudioSourceAutoDisable, AmbientSoundSource, DebugAmbientSoundManager>();
+    registry.Add<ParticleSystemAutoDisable>();
     registry.Add<AnimRestore, CountDown, Rotate, MultiTag, CombineMesh>();
+    registry.Add<SyncTransform, InertiaTensorResetter, ContactEventNotificator>();
     registry.Add<MaterialPropertyController, UVScroll, Dissolve, RenderTextureEffectComponent, Distortion>();
     registry.Add<ScreenFade, ScreenFadeDistanceToObject, SplashController, PlaySound>();
     registry.Add<GraphInspector>();
