@@ -20,6 +20,8 @@ GlContext::Video::Video(Kind kind) {
     const bool isOffscreen = kind == Kind::Offscreen;
     // Only a window's owner reads SDL's events, into which it would turn an interrupt.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+    // Through GLX, a missing driver ends the process before it can be explained.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const bool isStarted = SDL_VideoInit(isOffscreen ? "offscreen" : nullptr) == 0;
     if (isOffscreen) {
         if (!isStarted) FailWithoutDriver();
