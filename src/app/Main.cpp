@@ -19,7 +19,7 @@ constexpr const char* kControls = R"(Controls:
   Tab                  Menu
   R                    Face forward again
   Escape               Quit
-Switching to another window frees the mouse.)";
+Switching to another window frees the mouse; a click in the game takes it back.)";
 
 struct Options {
     std::filesystem::path contentFolder;

@@ -41,6 +41,8 @@ Window::Window(const std::string& title, bool isLeftHanded)
       _headset(isLeftHanded) {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // An input method would take the keys.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    CaptureMouse(true);
 }
 
 Window::~Window() = default;
@@ -94,7 +96,7 @@ void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: _isClosed = true; break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) CaptureMouse(true);
+            // It takes a click inside to capture it again, so that the frame can be dragged and resized.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CaptureMouse(false);
             break;
         case SDL_KEYDOWN:

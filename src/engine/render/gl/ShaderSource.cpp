@@ -110,7 +110,7 @@ void main() {
 #elif defined(Dissolve)
     place = position / surface.size;
 #elif defined(Flash)
-    color.a *= 0.6 + 0.4 * grazing;
+    color = vec4(surface.color.rgb, surface.color.a * (0.7 + 0.3 * grazing));
     place.x = 0.4 * position.y / surface.size + surface.tiling.z + surface.tiling.w;
 #elif defined(Water)
     vec3 swell = wave(vec3(position.xz, position.x + position.z) * vec3(0.071, 0.053, 0.031) + scene.time * 0.17);
@@ -183,7 +183,7 @@ void main() {
                      lowness * lowness * lowness);
     float fromSun = 1.0 - dot(direction, scene.toSun.xyz);
     float halo = max(1.0 - fromSun * 12.0, 0.0);
-    pixel.rgb += scene.sunColor.rgb * (0.4 * halo * halo * halo + 2.0 * clamp((0.0016 - fromSun) * 4000.0, 0.0, 1.0));
+    pixel.rgb += scene.sunColor.rgb * (0.4 * halo * halo * halo + 2.0 * clamp((0.0008 - fromSun) * 8000.0, 0.0, 1.0));
 #endif
 
 #if defined(DistanceField) && defined(TEXTURED)
