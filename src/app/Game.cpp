@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include "app/BuildSettings.h"
+#include "core/Register.h"
+#include "snake/Register.h"
 #include "engine/Register.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
@@ -24,6 +26,8 @@ void RegisterGame(Registry& registry) {
     RegisterEngine(registry);
     RegisterKeys(registry);
     RegisterFoundation(registry);
+    RegisterCore(registry);
+    RegisterSnake(registry);
 }
 
 WorldSettings MakeSettings(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder) {

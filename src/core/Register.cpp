@@ -1,0 +1,35 @@
+#include "core/Register.h"
+
+#include "core/analytics/Analytics.h"
+#include "core/hub/SystemManager.h"
+#include "core/lod/BatchLOD.h"
+#include "core/lod/SimpleLOD.h"
+#include "core/player/FastTravelPoint.h"
+#include "core/player/Player.h"
+#include "core/progress/StageKeyData.h"
+#include "core/save/AutoSaveManager.h"
+#include "core/save/MovePointSavers.h"
+#include "core/stage/FogController.h"
+#include "core/stage/LoadingProgress.h"
+#include "core/stage/SceneChangers.h"
+#include "core/stage/SceneLighting.h"
+#include "core/stage/SceneLoader.h"
+#include "core/stage/StageBoot.h"
+#include "core/store/TempStoreManager.h"
+#include "core/talk/TalkAnimationController.h"
+#include "core/talk/TalkController.h"
+#include "core/text/TextBestFitConditions.h"
+#include "engine/assets/Registry.h"
+
+void RegisterCore(engine::Registry& registry) {
+    using namespace QZ::System;
+    using namespace Tuvesk::Vuvorire::Utility;
+
+    registry.Add<SystemManager, Analytics, QZ::Gimmick::TempStoreManager>();
+    registry.Add<AutoSaveManager, SaveIndicator, MoveAutoSaver, ArchievedAreaSaver, StageKeyData>();
+    registry.Add<StageManager, SceneLoader, SceneLauncher, StageBoot, SimpleSceneChanger, NextScene>();
+    registry.Add<FogController, GlobalFogDisabler, SceneLightingLoad>();
+    registry.Add<SimpleLOD, SimpleLODManager, BatchLODManager, BatchLODParent>();
+    registry.Add<Player, StartAnchor, FastTravelPoint, FastTravelKinoko>();
+    registry.Add<TalkController, TalkAnimationController, TextBestFitConditions, LoadingProgress>();
+}

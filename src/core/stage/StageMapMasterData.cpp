@@ -1,0 +1,22 @@
+#include "core/stage/StageMapMasterData.h"
+
+using namespace engine;
+
+namespace QZ::UI {
+
+void StageMapData::Describe(Schema<StageMapData>& schema) {
+    schema.Required("StageId", &StageMapData::StageId).Required("SceneName", &StageMapData::SceneName);
+}
+
+void StageMapMasterData::Describe(Schema<StageMapMasterData>& schema) {
+    schema.Required("_data", &StageMapMasterData::_data);
+}
+
+const StageMapData& StageMapMasterData::GetValue(int key) {
+    const auto& rows = Resources::Load<StageMapMasterData>("resources/StageMapMasterData")->_data;
+    const auto row = std::ranges::find(rows, key, &StageMapData::StageId);
+    if (row == rows.end()) throw std::out_of_range(fmt::format("the stage map has no row {}", key));
+    return *row;
+}
+
+}  // namespace QZ::UI

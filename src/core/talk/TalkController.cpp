@@ -1,0 +1,262 @@
+#include "core/talk/TalkController.h"
+
+#include "core/hub/SystemManager.h"
+#include "engine/ui/Text.h"
+#include "foundation/input/VRHandController.h"
+#include "snake/SnakeControllerBase.h"
+
+using namespace engine;
+
+namespace QZ::System {
+namespace {
+
+constexpr float kPageTurnTime = 0.1f;  ///< seconds
+
+/// Leaves no element in its place.
+void Shuffle(std::vector<SoundKey>& keys) {
+    for (int last = static_cast<int>(keys.size()) - 1; last > 0; --last) {
+        std::swap(keys[last], keys[Random().Range(0, last)]);
+    }
+}
+
+}  // namespace
+
+class TalkController::TalkControllerState : public Tracked {
+public:
+    explicit TalkControllerState(TalkControllerStateMachine& owner) : _owner(owner) {}
+
+    virtual void OnEnter() {}
+    virtual void OnUpdate() {}
+    virtual void OnExit() {}
+
+protected:
+    TalkControllerStateMachine& Owner() const { return _owner; }
+    TalkController& Talk() const { return _owner.Controller(); }
+
+private:
+    TalkControllerStateMachine& _owner;
+};
+
+template <class NewState>
+void TalkController::TalkControllerStateMachine::ChangeState() {
+    if (_state) _state->OnExit();
+    const std::shared_ptr<TalkControllerState> state = std::make_shared<NewState>(*this);
+    _state = state;
+    state->OnEnter();
+}
+
+void TalkController::TalkControllerStateMachine::Update() {
+    const std::shared_ptr<TalkControllerState> state = _state;
+    state->OnUpdate();
+}
+
+class TalkController::TalkControllerWaitState final : public TalkControllerState {
+public:
+    using TalkControllerState::TalkControllerState;
+};
+
+class TalkController::TalkControllerTalkEndedState final : public TalkControllerState {
+public:
+    using TalkControllerState::TalkControllerState;
+
+    void OnEnter() override {
+        if (auto* snake = SnakeControllerBase::GetSnakeController()) snake->UseSnakeActionController(true);
+        Talk().EndedTalk();
+    }
+};
+
+class TalkController::TalkControllerTalkEndingState final : public TalkControllerState {
+public:
+    using TalkControllerState::TalkControllerState;
+
+    void OnEnter() override { Talk().EndingTalk(); }
+    void OnUpdate() override {
+        if (Talk().HasTalkEnded()) Owner().ChangeState<TalkControllerTalkEndedState>();
+    }
+};
+
+class TalkController::TalkControllerTalkingState final : public TalkControllerState {
+public:
+    using TalkControllerState::TalkControllerState;
+
+    void OnUpdate() override {
+        if (!Talk().NextInput()) return;
+        if (Talk().HasTextEnded()) {
+            Owner().ChangeState<TalkControllerTalkEndingState>();
+        } else {
+            Talk().Next();
+        }
+    }
+};
+
+class TalkController::TalkControllerTalkStartState final : public TalkControllerState {
+public:
+    using TalkControllerState::TalkControllerState;
+
+    void OnEnter() override {
+        if (auto* snake = SnakeControllerBase::GetSnakeController()) snake->UseDisableSnakeActionController(true);
+        Talk().ResetTalk();
+        Talk().OnStart.Add(this, &TalkControllerTalkStartState::OnStartHandler);
+        Talk().Show();
+    }
+    void OnExit() override { Talk().OnStart.RemoveAll(this); }
+
+private:
+    void OnStartHandler() {
+        Talk().ShowPage(0);
+        Owner().ChangeState<TalkControllerTalkingState>();
+    }
+};
+
+void TalkController::Describe(Schema<TalkController>& schema) {
+    schema.Required("_pivot", &TalkController::_pivot)
+        .Required("_talkStringKeies", &TalkController::_talkStringKeies)
+        .Field("_showDuration", &TalkController::_showDuration)
+        .Field("_hideDuration", &TalkController::_hideDuration)
+        .Field("_voiceKeys", &TalkController::_voiceKeys)
+        .Event("OnStart", &TalkController::OnStart)
+        .Event("OnNext", &TalkController::OnNext)
+        .Event("OnEnd", &TalkController::OnEnd)
+        .Operation("StartTalk", &TalkController::StartTalk)
+        .Operation("ForceNextInput", &TalkController::ForceNextInput)
+        .Operation("Next", &TalkController::Next)
+        .Operation("ResetTalk", &TalkController::ResetTalk)
+        .Operation("Show", &TalkController::Show)
+        .Operation("EndingTalk", &TalkController::EndingTalk)
+        .Operation("EndedTalk", &TalkController::EndedTalk);
+}
+
+void TalkController::OnCreate() {
+    _talkingHandlers = GetComponentsInParents<ITalkingHandler>();
+    for (const auto& handler : GetComponentsInChildren<ITalkingHandler>()) _talkingHandlers.push_back(handler);
+
+    _textUI = GetComponentInChildren<Text>();
+    _pivot->GetObject().SetActive(false);
+    ScaleBubble(0.0f);
+
+    _fsm.ChangeState<TalkControllerWaitState>();
+    BuildPageVoices();
+}
+
+void TalkController::Update() {
+    _nextInput = Tuvesk::Vuvorire::Utility::VRHandController::ClickButtonDown();
+    _fsm.Update();
+}
+
+void TalkController::StartTalk() {
+    _fsm.ChangeState<TalkControllerTalkStartState>();
+}
+
+void TalkController::ForceNextInput() {
+    StartRoutine(HoldForcedInput());
+}
+
+void TalkController::Next() {
+    if (HasTextEnded()) {
+        Log::Warning("Talk has been ended.");
+    } else if (!_isTransitioning) {
+        RestartRoutine(_transition, TurnPage());
+    }
+}
+
+void TalkController::ResetTalk() {
+    _textUI->SetText("");
+    _talkIndex = 0;
+    _hasTalkEnded = false;
+    TellHandlers(&ITalkingHandler::OnReset);
+}
+
+void TalkController::Show() {
+    RestartRoutine(_transition, Grow());
+}
+
+void TalkController::EndingTalk() {
+    _textUI->SetText("");
+    RestartRoutine(_transition, Shrink());
+}
+
+void TalkController::EndedTalk() {
+    OnEnd(*this);
+    TellHandlers(&ITalkingHandler::OnEnded);
+}
+
+bool TalkController::IsTalking() const {
+    return dynamic_cast<const TalkControllerTalkingState*>(_fsm.State()) != nullptr;
+}
+
+void TalkController::BuildPageVoices() {
+    while (!_voiceKeys.empty() && _randomVoiceKeys.size() < _talkStringKeies.size()) {
+        std::vector<SoundKey> run = _voiceKeys;
+        Shuffle(run);
+        _randomVoiceKeys.insert(_randomVoiceKeys.end(), run.begin(), run.end());
+    }
+    _randomVoiceKeys.resize(_talkStringKeies.size(), SoundKey::NoSet);
+}
+
+void TalkController::ShowPage(int index) {
+    _talkIndex = index;
+    _textUI->SetText(SystemManager::Instance()->String().GetMessage(_talkStringKeies.at(index)));
+}
+
+void TalkController::PlayVoice() {
+    const SoundKey voice = _randomVoiceKeys.at(std::max(_talkIndex, 0));
+    if (voice == SoundKey::NoSet) return;
+    _voiceSource.Stop();
+    _voiceSource = SystemManager::Instance()->Sound().PlaySE(voice, &GetTransform());
+}
+
+void TalkController::ScaleBubble(float scale) {
+    _pivot->SetLocalScale(Vec3(scale));
+}
+
+void TalkController::TellHandlers(void (ITalkingHandler::*event)(TalkController&)) {
+    for (ITalkingHandler* handler : _talkingHandlers) {
+        if (handler != nullptr) (handler->*event)(*this);
+    }
+}
+
+Routine TalkController::Grow() {
+    _isTransitioning = true;
+    _pivot->GetObject().SetActive(true);
+    PlayVoice();
+    for (float elapsed = Time::Delta(); elapsed < _showDuration; elapsed += Time::Delta()) {
+        ScaleBubble(elapsed / _showDuration);
+        co_await NextFrame();
+    }
+    ScaleBubble(1.0f);
+    _isTransitioning = false;
+    OnStart(*this);
+    TellHandlers(&ITalkingHandler::OnStarted);
+}
+
+Routine TalkController::TurnPage() {
+    _textUI->SetText("");
+    _isTransitioning = true;
+    co_await Countdown(kPageTurnTime);
+    _isTransitioning = false;
+    ShowPage(_talkIndex + 1);
+    PlayVoice();
+    OnNext(*this);
+    TellHandlers(&ITalkingHandler::OnNext);
+}
+
+Routine TalkController::Shrink() {
+    _isTransitioning = true;
+    for (float elapsed = Time::Delta(); elapsed < _hideDuration; elapsed += Time::Delta()) {
+        ScaleBubble(1.0f - elapsed / _hideDuration);
+        co_await NextFrame();
+    }
+    ScaleBubble(0.0f);
+    _pivot->GetObject().SetActive(false);
+    _isTransitioning = false;
+    _hasTalkEnded = true;
+}
+
+Routine TalkController::HoldForcedInput() {
+    _forceNextInput = true;
+    co_await NextFrame();
+    co_await NextFrame();
+    _forceNextInput = false;
+}
+
+}  // namespace QZ::System
