@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/Register.h"
 #include "keys/Register.h"
+#include "snake/Register.h"
 
 using namespace engine;
 

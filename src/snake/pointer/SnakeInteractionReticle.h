@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 
+namespace TembrikLibrary {
 class MaterialPropertyController;
+}
 
 /// A reticle that needs no snake: it follows the controller by itself, and turns red on a target.
 class SnakeInteractionReticle : public engine::Component {
@@ -25,6 +27,6 @@ private:
     float _distMin = 20.0f;  ///< Where it floats when the ray hits nothing.
     float _distMax = 30.0f;  ///< The ray's length.
 
-    engine::Ref<MaterialPropertyController> _property;
+    engine::Ref<TembrikLibrary::MaterialPropertyController> _property;
     bool _isInteractionTarget = false;
 };

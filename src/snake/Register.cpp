@@ -1,0 +1,38 @@
+#include "snake/Register.h"
+
+#include "engine/assets/Registry.h"
+#include "snake/actions/SnakeBiteActionBase.h"
+#include "snake/actions/SnakeMoveActionBase.h"
+#include "snake/actions/SnakeTalkAction.h"
+#include "snake/input/ControllerSwipe.h"
+#include "snake/input/ControllerTap.h"
+#include "snake/interactions/BiteInteraction.h"
+#include "snake/interactions/GazeInteraction.h"
+#include "snake/interactions/GetItemInteraction.h"
+#include "snake/interactions/TalkInteraction.h"
+#include "snake/interactions/UIInteraction.h"
+#include "snake/pointer/QZUIPointer.h"
+#include "snake/pointer/SnakeInteractionReticle.h"
+#include "snake/pointer/SnakePointer.h"
+#include "snake/routes/RouteEventManager.h"
+#include "snake/routes/RouteHolder.h"
+#include "snake/travel/MovePointHandlers.h"
+#include "snake/travel/MovingPoints.h"
+#include "snake/travel/PlaySoundPerformance.h"
+#include "snake/travel/WarpInteraction.h"
+
+using namespace QZ;
+using namespace QZ::Action;
+
+void RegisterSnake(engine::Registry& registry) {
+    registry.Add<SnakeBiteActionBase, SnakeMoveActionBase, SnakeTalkAction>();
+    registry.Add<ControllerSwipe, ControllerTap>();
+    registry.Add<BiteInteraction, PretendingBiteInteraction, GazeInteraction, GetItemInteraction, TalkInteraction,
+                 NoReadIconTalkInteraction, UIInteraction>();
+    registry.Add<InteractionReticle, QZUIPointer, SnakeInteractionReticle, SnakePointer>();
+    registry.Add<BezierRouteHolder, SinRouteHolder, SplineRouteHolder, RouteControlPoint, RouteControlPointAnimator,
+                 RouteEventManager>();
+    registry.Add<MoveInteraction, MoveInteractionDeltaThreshold, MoveInteractionRigidStop, MoveInteractionStatusLock,
+                 WarpInteraction>();
+    registry.Add<BiteFixer, GoalPerformance, MovePointCameraSetting, PlaySoundPerformance>();
+}

@@ -1,0 +1,80 @@
+#include "snake/travel/MovePointHandlers.h"
+
+#include "core/hub/SystemManager.h"
+#include "core/player/Player.h"
+#include "core/stage/StageManager.h"
+#include "core/stage/StageMapMasterData.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
+
+using namespace engine;
+using namespace QZ::System;
+using QZ::UI::StageMapMasterData;
+
+namespace QZ::Action {
+namespace {
+
+void SetClipPlanes(float nearClip, float farClip) {
+    Camera& camera = Player::GetPlayer()->GetCamera();
+    camera.SetNearClip(nearClip);
+    camera.SetFarClip(farClip);
+}
+
+}  // namespace
+
+void GoalPerformance::Describe(Schema<GoalPerformance>& schema) {
+    schema.Required("_goalPrefab", &GoalPerformance::_goalPrefab)
+        .Field("_parent", &GoalPerformance::_parent)
+        .Field("_delayForStartPerformance", &GoalPerformance::_delayForStartPerformance)
+        .Field("_delayForBackHome", &GoalPerformance::_delayForBackHome)
+        .Operation("Perform", &GoalPerformance::Perform);
+}
+
+void GoalPerformance::Perform() {
+    StageManager::Instance()->ClearStage();
+    SystemManager::Instance()->Event().SendSystemEventID(SystemEventKey::Goal);
+    StartRoutine(Celebrate());
+}
+
+Routine GoalPerformance::Celebrate() {
+    co_await Seconds(_delayForStartPerformance);
+    Instantiate(*_goalPrefab, _parent);
+    SystemManager::Instance()->Sound().PlaySE(SoundKey::JNG_STAGE_CLEAR, &GetTransform());
+    co_await Seconds(_delayForBackHome);
+    // Not through the scene controller: the objects of a cleared stage are not stored.
+    Scenes::Get().Load(StageMapMasterData::GetValue(StageMapMasterData::kHomeId).SceneName);
+}
+
+void BiteFixer::Describe(Schema<BiteFixer>& schema) {
+    schema.Field("_rigidbodList", &BiteFixer::_rigidbodList);
+}
+
+void BiteFixer::OnDidArrive(IMoveInteraction&, IMoveInteraction*) {
+    for (const Ref<Body>& body : _rigidbodList) {
+        if (!body || body->IsKinematic()) continue;
+        body->SetKinematic(true);
+        _frozenBodies.push_back(body);
+    }
+}
+
+void BiteFixer::OnWillLeave(IMoveInteraction&, IMoveInteraction*) {
+    for (Body* body : _frozenBodies) {
+        if (body != nullptr) body->SetKinematic(false);
+    }
+    _frozenBodies.clear();
+}
+
+void MovePointCameraSetting::Describe(Schema<MovePointCameraSetting>& schema) {
+    schema.Field("_cameraNear", &MovePointCameraSetting::_cameraNear).Field("_cameraFar", &MovePointCameraSetting::_cameraFar);
+}
+
+void MovePointCameraSetting::OnDidArrive(IMoveInteraction&, IMoveInteraction*) {
+    SetClipPlanes(_cameraNear, _cameraFar);
+}
+
+void MovePointCameraSetting::OnDidLeave(IMoveInteraction&, IMoveInteraction*) {
+    const StageManager& stages = *StageManager::Instance();
+    SetClipPlanes(stages.CurrentCameraNear(), stages.CurrentCameraFar());
+}
+
+}  // namespace QZ::Action
