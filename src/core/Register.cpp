@@ -1,6 +1,11 @@
 #include "core/Register.h"
 
 #include "core/analytics/Analytics.h"
+#include "core/animation/AnimationEventManager.h"
+#include "core/effects/EffectSpawnBase.h"
+#include "core/effects/EffectSpawnCollisionEnter.h"
+#include "core/effects/RentalEffect.h"
+#include "core/effects/ToggleParticle.h"
 #include "core/hub/SystemManager.h"
 #include "core/lod/BatchLOD.h"
 #include "core/lod/SimpleLOD.h"
@@ -32,4 +37,6 @@ void RegisterCore(engine::Registry& registry) {
     registry.Add<SimpleLOD, SimpleLODManager, BatchLODManager, BatchLODParent>();
     registry.Add<Player, StartAnchor, FastTravelPoint, FastTravelKinoko>();
     registry.Add<TalkController, TalkAnimationController, TextBestFitConditions, LoadingProgress>();
+    registry.Add<EffectSpawnDeltaPosition, EffectSpawnDeltaRotation, EffectSpawnCollisionEnter, QZ::RentalEffect>();
+    registry.Add<ToggleParticle, AnimationEventTrigger>();
 }
