@@ -10,6 +10,10 @@ LAYERS = ["engine", "keys", "foundation", "core", "snake", "gimmicks", "creature
 
 # The calls that are mutual by design: source file -> (the folder that it may include from, why).
 UPWARD = {
+    "core/lod/BatchLOD.cpp": ("snake", "area groups are woken by move points"),
+    "core/player/FastTravelPoint.cpp": ("snake", "a fast-travel point has a move point below it"),
+    "core/player/Player.cpp": ("snake", "the rig initialises the snake and warps it to the start"),
+    "core/talk/TalkController.cpp": ("snake", "a talk locks the snake's input"),
 }
 
 # Libraries that any file may include. The game's main also reads its command line.
