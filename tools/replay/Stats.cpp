@@ -1,6 +1,6 @@
 #include "replay/Stats.h"
 
-#include <sys/resource.h>
+#include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/render/Graphics.h"
@@ -46,9 +46,13 @@ void Stats::HashWorld() {
 }
 
 double Stats::PeakMemoryMib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    // Not getrusage, whose figure includes what the process that started this one used.
+    std::ifstream status("/proc/self/status");
+    double kibibytes = 0.0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> kibibytes;
+    }
+    return kibibytes / 1024.0;
 }
 
 double Stats::Percentile(double share) const {
