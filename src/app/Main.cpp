@@ -6,6 +6,7 @@
 
 #include "app/BuildSettings.h"
 #include "app/Game.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/platform/Window.h"
 
 namespace {
@@ -34,6 +35,7 @@ void Play(const Options& options) {
 
     engine::Window window("Coilreach", options.leftHanded);
     app::Game game(std::move(settings), window.GetHeadset());
+    if (!engine::OpenSoundDevice()) fmt::print(stderr, "coilreach: no sound device; playing in silence\n");
     window.Run(game.GetWorld());
 }
 
