@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorAccess.h"
 #include "engine/animation/Puppet.h"
 #include "engine/animation/SpringBone.h"
 #include "support/WorldTest.h"
@@ -200,6 +201,28 @@ TEST_F(AnimatorTest, MistakesAreNamed) {
     Step();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Wing"), HasSubstr("Sing")));
     EXPECT_THAT(BodyPosition(), IsNear({0, 2, 0}));
+}
+
+class DollAccess : public AnimatorAccess {
+    void InitialiseEventManager() override {
+        AddState({"Base Layer.Idle"});
+        AddState({"Base Layer.Dance"});
+    }
+};
+
+TEST_F(AnimatorTest, AnAccessorReportsAStateThatItsGraphLacks) {
+    LoadGraph("states: {Idle: }");
+    Find("Doll").AddComponent<DollAccess>();
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Base Layer.Dance")));
+}
+
+TEST_F(AnimatorTest, ADampedParameterMovesAlikeInShortAndLongSteps) {
+    Animator& animator = LoadGraph("{parameters: {Short: 0, Long: 0}, states: {Idle: }}");
+    for (int step = 0; step < 10; ++step) animator.SetFloat("Short", 1.0f, 0.5f, 0.05f);
+    animator.SetFloat("Long", 1.0f, 0.5f, 0.5f);
+    EXPECT_NEAR(animator.GetFloat("Short"), 0.632f, 1e-3f);
+    EXPECT_NEAR(animator.GetFloat("Long"), 0.632f, 1e-3f);
 }
 
 TEST_F(AnimatorTest, ASpringBoneTrailsItsParentAndSettles) {
