@@ -14,6 +14,7 @@
 #include "core/progress/StageKeyData.h"
 #include "core/save/AutoSaveManager.h"
 #include "core/save/MovePointSavers.h"
+#include "core/sound/StageSoundManager.h"
 #include "core/stage/FogController.h"
 #include "core/stage/LoadingProgress.h"
 #include "core/stage/SceneChangers.h"
@@ -33,6 +34,7 @@ void RegisterCore(engine::Registry& registry) {
     registry.Add<SystemManager, Analytics, QZ::Gimmick::TempStoreManager>();
     registry.Add<AutoSaveManager, SaveIndicator, MoveAutoSaver, ArchievedAreaSaver, StageKeyData>();
     registry.Add<StageManager, SceneLoader, SceneLauncher, StageBoot, SimpleSceneChanger, NextScene>();
+    registry.Add<StageSoundManager>();
     registry.Add<FogController, GlobalFogDisabler, SceneLightingLoad>();
     registry.Add<SimpleLOD, SimpleLODManager, BatchLODManager, BatchLODParent>();
     registry.Add<Player, StartAnchor, FastTravelPoint, FastTravelKinoko>();

@@ -27,9 +27,10 @@ void PlaySoundPerformance::OnCreate() {
 
 void PlaySoundPerformance::OnWillArrive(IMoveInteraction&, IMoveInteraction* previous) {
     if (_disablePlay) return;
+    // The previous point has handed its sound over or stopped it already, going by the key from before the draw.
+    const SoundKey oldKey = _soundKey;
     if (_soundKeyList.size() > 1) PickSoundKey();
-    if (previous == nullptr || SameZoneAt(previous) != nullptr) return;
-    // The previous point may have handed its loop over before the key was drawn.
+    if (previous == nullptr || (_soundKey == oldKey && SameZoneAt(previous) != nullptr)) return;
     if (_soundSource) StopSound();
     PlaySound();
 }

@@ -93,6 +93,7 @@ TEST_F(ActionTest, SwipesCountOnceTheClickingFingerHasLiftedAndRested) {
 TEST_F(ActionTest, AClickAtTheSideOfThePadTurnsInsteadOfActing) {
     const std::pair<Vec2, float> turns[] = {
         {{0.9f, 0.5f}, 20.0f}, {{0.1f, 0.4f}, -20.0f}, {{0.7f, 0.5f}, 0.0f}, {{0.8f, 0.0f}, 0.0f}};
+    headset.state.touching = true;
     for (const auto& [touch, angle] : turns) {
         TransformOf("Rig").SetRotation(kIdentity);
         headset.state.touchPosition = touch;

@@ -61,7 +61,7 @@ TEST_F(PointerTest, ATargetColoursThePointerAndFlashesForAWhile) {
 )");
     const auto data = Resources::Load<Action::Model::SnakeActionData>("tables/SnakeActionData");
     const auto materialCount = [this] { return Get<MeshRenderer>("Crate").SharedMaterials().size(); };
-    const Material& ring = *Get<MeshRenderer>("Ring").SharedMaterial();
+    const Material& ring = *Get<MeshRenderer>("Reticle/Ring").SharedMaterial();
     const float emptyAimScale = TransformOf("Reticle").LocalScale().x / SnakePointer::kRaycastMaxDistance;
 
     for (const char* name : {"Crate", "Sky", "Crate"}) AimAt(name);
@@ -123,7 +123,7 @@ TEST_F(PointerTest, TheFreeReticleRestsOnSurfacesOrFloats) {
     Begin(R"(
 - {name: Crate, position: [0, 0, 10], components: {BoxCollider: , BiteInteraction: }}
 - {name: Sky, position: [0, 1, 0]}
-- {name: Mark, components: {MeshRenderer: {mesh: Quad}, MaterialPropertyController: , SnakeInteractionReticle: }}
+- {name: Mark, components: {MeshRenderer: {mesh: Quad}, MaterialPropertyController: {_renderer: .}, SnakeInteractionReticle: }}
 )");
     EXPECT_THAT(TransformOf("Mark").Position(), IsNear({0, 0, 9.45f}, 0.01f));
     AimAt("Sky");

@@ -6,12 +6,14 @@
 #include "engine/render/Camera.h"
 #include "foundation/models/ModelAllocator.h"
 #include "snake/PointerTest.h"
-#include "snake/travel/MovingPoints.h"
+#include "snake/travel/PlaySoundPerformance.h"
+#include "support/ToneFile.h"
 
 using namespace engine;
 using namespace QZ::Action;
 using namespace QZ::System;
 using testing::ElementsAre;
+using testing::SizeIs;
 
 namespace {
 
@@ -31,12 +33,6 @@ protected:
     }
 
     Vec3 Eye() { return TransformOf("Rig").Position(); }
-
-    /// Loops of the stage's own, as opposed to music and ambience, which are silent here.
-    static int LoopCount() {
-        const auto sources = FindComponents<AudioSource>();
-        return std::ranges::count_if(sources, [](const auto& source) { return source->IsLooping() && source->IsPlaying(); });
-    }
 };
 
 TEST_F(TravelTest, AMoveTellsEveryoneInOrder) {
@@ -196,6 +192,62 @@ TEST_F(TravelTest, TheGoalClearsTheStageAndLeadsHome) {
     StepSeconds(6.0f);
     EXPECT_THAT(TransformOf("Confetti").Position(), IsNear({0, 2, 12}));
     EXPECT_TRUE(StepUntil([] { return FindObject("Village") != nullptr; }, 2.0f));
+}
+
+class ZoneSoundTest : public TravelTest {
+protected:
+    ZoneSoundTest() {
+        WriteContent("tone.wav", ToneFile());
+        WriteContent("resources/SoundDataSet.yaml", R"(
+Buffer:
+  - {SoundKeyName: PH_HOME_ATMOS_1, Output: SE, Clip: tone, IsLoop: true}
+  - {SoundKeyName: PH_HOME_ATMOS_2, Output: SE, Clip: tone, IsLoop: true}
+  - {SoundKeyName: SE_SNAKE_MOVE, Output: SE}
+  - {SoundKeyName: SE_UI_MOVEPOINT, Output: SE}
+)");
+    }
+
+    /// B and D are in zones with these settings; A and C are in none.
+    void BeginZones(std::string_view b, std::string_view d) {
+        RestartGame();
+        BeginWith("", fmt::format("PlaySoundPerformance: {{{}}}", b), fmt::format(R"(
+- {{name: D, template: templates/MovePoint, position: [-8, 0, 6], components: {{PlaySoundPerformance: {{{}}}}}}}
+- {{name: Sounds, components: {{StageSoundManager: }}}})", d));
+    }
+
+    /// The loops that play once all fades are over.
+    std::vector<Ref<AudioSource>> LoopsAt(std::string_view point) {
+        TravelTo(point);
+        StepSeconds(2.5f);
+        auto sources = FindComponents<AudioSource>();
+        std::erase_if(sources, [](const auto& source) { return !source->IsLooping() || !source->IsPlaying(); });
+        return sources;
+    }
+};
+
+TEST_F(ZoneSoundTest, OneLoopPlaysOnThroughAZoneAndEndsWithIt) {
+    BeginZones("_soundKey: PH_HOME_ATMOS_1", "_soundKeyList: [PH_HOME_ATMOS_1, PH_HOME_ATMOS_1]");
+    EXPECT_THAT(LoopsAt("B"), SizeIs(1));
+    const auto loops = LoopsAt("D");
+    EXPECT_THAT(loops, SizeIs(1));
+    EXPECT_EQ(LoopsAt("B"), loops);
+    EXPECT_THAT(LoopsAt("C"), SizeIs(0));
+}
+
+TEST_F(ZoneSoundTest, ALoopHandedToAPointThatDrawsAnotherKeyIsStopped) {
+    BeginZones("_soundKey: PH_HOME_ATMOS_1", "_soundKey: PH_HOME_ATMOS_1, _soundKeyList: [PH_HOME_ATMOS_1, PH_HOME_ATMOS_2]");
+    LoopsAt("B");
+    EXPECT_THAT(LoopsAt("D"), SizeIs(1));
+    EXPECT_EQ(StageSoundManager::Instance()->StageSoundKey(), SoundKey::PH_HOME_ATMOS_2);
+    EXPECT_THAT(LoopsAt("A"), SizeIs(0));
+}
+
+TEST_F(ZoneSoundTest, AOneTimeZonePlaysOnceAndAsksToBeStored) {
+    BeginZones("_soundKeyList: [PH_HOME_ATMOS_1], _oneTimeOnly: true", "");
+    EXPECT_THAT(LoopsAt("B"), SizeIs(1));
+    EXPECT_TRUE(Get<PlaySoundPerformance>("B").NeedsStore());
+    EXPECT_THAT(LoopsAt("D"), SizeIs(0));
+    EXPECT_THAT(LoopsAt("B"), SizeIs(0));
 }
 
 }  // namespace
