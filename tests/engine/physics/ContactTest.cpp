@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsTest.h"
+#include "engine/render/Mesh.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -38,6 +39,30 @@ TEST_F(ContactTest, AnImpactReachesBothSidesOnceWithTheSpeedBeforeIt) {
     BodyOf("Pot").SetVelocity({0, 5, 0});
     Step(5);
     EXPECT_THAT(Heard("Pot"), ElementsAre("part Floor"));
+}
+
+TEST_F(ContactTest, TheSeamsOfAMeshNeitherTripNorShakeOffWhatSlidesOverThem) {
+    auto tiles = std::make_shared<Mesh>();
+    for (int x = -2; x < 30; ++x) {
+        for (int z = -2; z < 12; ++z)
+            tiles->AddQuad({{x, 0, z}}, {{x, 0, z + 1}}, {{x + 1, 0, z + 1}}, {{x + 1, 0, z}});
+    }
+    Object::Create("Tiles").AddComponent<MeshCollider>([&](MeshCollider& collider) { collider.SetMesh(tiles); });
+    Load(R"(
+- {name: Crate, position: [0, 0.8, 0.3], components: {Body: , BoxCollider: {size: 1.5, friction: 0.1}, ContactLog: }}
+- {name: Ball, position: [0, 0.55, 6.3], components: {Body: , SphereCollider: , ContactLog: }}
+)");
+    StepSeconds(1.0f);
+    for (const char* name : {"Crate", "Ball"}) {
+        const float height = PositionOf(name).y;
+        for (int frame = 0; frame < 150; ++frame) {
+            BodyOf(name).SetVelocity({8, BodyOf(name).Velocity().y, 1});
+            Step();
+            ASSERT_NEAR(PositionOf(name).y, height, 0.03f) << name << " in frame " << frame;
+        }
+        BodyOf(name).Halt();
+        EXPECT_THAT(Heard(name), ElementsAre("hit Tiles")) << name;
+    }
 }
 
 TEST_F(ContactTest, ATriggerNeedsABodyOfAnyKindOnOneSide) {

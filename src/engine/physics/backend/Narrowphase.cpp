@@ -1,15 +1,43 @@
 #include "engine/physics/backend/Narrowphase.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include "engine/physics/backend/Shape.h"
 
 namespace engine::backend {
 namespace {
 
+constexpr float kSameDirection = 0.9999f;  ///< cosine
+
 btCollisionObjectWrapper Wrap(const btCollisionObject& object) {
     return {nullptr, object.getCollisionShape(), &object, object.getWorldTransform(), -1, -1};
 }
+
+/// Turns the normal of a contact with a mesh's inner edge toward that of the surface, so that nothing trips on seams.
+class SeamlessResult final : public btManifoldResult {
+public:
+    using btManifoldResult::btManifoldResult;
+
+    void addContactPoint(const btVector3& normal, const btVector3& point, btScalar distance) override {
+        const bool isFirst = m_body0Wrap->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE;
+        const btCollisionObjectWrapper* triangle = isFirst ? m_body0Wrap : m_body1Wrap;
+        if (triangle->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) {
+            btManifoldResult::addContactPoint(normal, point, distance);
+            return;
+        }
+        btManifoldPoint contact({0, 0, 0}, triangle->getWorldTransform().invXform(point), normal, distance);
+        contact.m_positionWorldOnA = point + normal * distance;
+        contact.m_positionWorldOnB = point;
+        const btCollisionObjectWrapper* convex = isFirst ? m_body1Wrap : m_body0Wrap;
+        btAdjustInternalEdgeContacts(contact, triangle, convex, triangle->m_partId, triangle->m_index);
+
+        // A spinning ball would kick itself off a point beside the one that it rests on.
+        const bool isBall = convex->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+        if (isBall && contact.m_normalWorldOnB.dot(normal) < kSameDirection) return;
+        btManifoldResult::addContactPoint(contact.m_normalWorldOnB, contact.m_positionWorldOnB, distance);
+    }
+};
 
 }  // namespace
 
@@ -26,6 +54,8 @@ bool Narrowphase::Overlap(const Shape& a, const Shape& b) {
 
 ShapeContact::ShapeContact(Narrowphase& narrowphase, const Shape& a, const Shape& b)
     : _narrowphase(narrowphase), _a(a.Bullet()), _b(b.Bullet()) {
+    if (!a.IsConvex()) b.PrepareFaces();
+    if (!b.IsConvex()) a.PrepareFaces();
     const btCollisionObjectWrapper first = Wrap(_a);
     const btCollisionObjectWrapper second = Wrap(_b);
     _algorithm = narrowphase._dispatcher.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
@@ -39,7 +69,7 @@ ShapeContact::~ShapeContact() {
 void ShapeContact::Update() {
     const btCollisionObjectWrapper first = Wrap(_a);
     const btCollisionObjectWrapper second = Wrap(_b);
-    btManifoldResult result(&first, &second);
+    SeamlessResult result(&first, &second);
     // Two spheres get no margin without this, while against a mesh it would make Bullet throw the points away.
     if (_a.getCollisionShape()->isConvex() && _b.getCollisionShape()->isConvex()) {
         result.m_closestPointDistanceThreshold = Narrowphase::kContactMargin;

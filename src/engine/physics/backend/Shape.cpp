@@ -1,5 +1,6 @@
 #include "engine/physics/backend/Shape.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
@@ -95,7 +96,16 @@ std::unique_ptr<btCollisionShape> Shape::BuildTriangles() {
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         _triangles->addTriangle(corner(i), corner(i + 1 + mirrored), corner(i + 2 - mirrored));
     }
-    return std::make_unique<btBvhTriangleMeshShape>(_triangles.get(), true);
+    auto shape = std::make_unique<btBvhTriangleMeshShape>(_triangles.get(), true);
+    _seams = std::make_unique<btTriangleInfoMap>();
+    btGenerateInternalEdgeInfo(shape.get(), _seams.get());
+    return shape;
+}
+
+void Shape::PrepareFaces() const {
+    if (!_shape->isPolyhedral()) return;
+    auto& polyhedron = static_cast<btPolyhedralConvexShape&>(*_shape);
+    if (polyhedron.getConvexPolyhedron() == nullptr) polyhedron.initializePolyhedralFeatures();
 }
 
 void Shape::Place(const Pose& pose) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include "engine/physics/Physics.h"
@@ -23,6 +24,8 @@ public:
     btCollisionObject& Bullet() { return _object; }
     const btCollisionObject& Bullet() const { return _object; }
     bool IsConvex() const { return _shape->isConvex(); }
+    /// Lets a box or hull lie on a mesh with a whole face at once instead of a point a step. Too slow to do for all.
+    void PrepareFaces() const;
     /// Along its own axes.
     Bounds LocalBounds() const;
 
@@ -40,6 +43,7 @@ private:
     Pose _pose;
     Bounds _bounds;
     std::unique_ptr<btTriangleMesh> _triangles;
+    std::unique_ptr<btTriangleInfoMap> _seams;
     std::unique_ptr<btCollisionShape> _shape;
     btCollisionObject _object;
 };
