@@ -12,6 +12,9 @@
 #include "foundation/fades/SimpleFader.h"
 #include "foundation/input/HeadsetPlacement.h"
 #include "foundation/input/VRHandController.h"
+#include "foundation/pointer/VRInputModule.h"
+#include "foundation/pointer/VRInputPointer.h"
+#include "foundation/pointer/VRPointerRaycaster.h"
 #include "foundation/models/ModelAllocator.h"
 #include "foundation/pools/ParticleSystemAutoDisable.h"
 #include "foundation/render/Dissolve.h"
@@ -37,6 +40,7 @@ void RegisterFoundation(Registry& registry) {
     registry.Add<EnumeratorExecuteUpdater, QZ::System::ModelAllocator, SceneController, SystemButtonManager>();
     registry.Add<Fade, SimpleFader>();
     registry.Add<VRHandController, CameraFixer, ControllerPoser>();
+    registry.Add<VRInputModule, VRInputPointer, VRPointerRaycaster, IgnoreAlphaRaycast>();
     registry.Add<AudioMixerManager, AudioSourceAutoDisable, AmbientSoundSource, DebugAmbientSoundManager>();
     registry.Add<ParticleSystemAutoDisable>();
     registry.Add<AnimRestore, CountDown, Rotate, MultiTag, CombineMesh>();

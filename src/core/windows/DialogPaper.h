@@ -21,6 +21,8 @@ public:
     const engine::Ref<engine::Animator>& GetAnimator();
 
 private:
+    void OnEnable() override;
+
     bool _isOpen = false;
     engine::Ref<engine::Animator> _animator;
 };

@@ -32,10 +32,10 @@ private:
     Color Tint() const;
 
     bool _interactable = true;
-    Color _normalTint{0.92f, 0.92f, 0.92f, 1.0f};
-    Color _hoverTint = kWhite;
-    Color _pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
-    Color _disabledTint{0.85f, 0.85f, 0.85f, 0.4f};
+    Color _normalTint = kWhite;
+    Color _hoverTint{1.12f, 1.14f, 1.2f, 1.0f};
+    Color _pressedTint{0.88f, 0.84f, 0.8f, 1.0f};
+    Color _disabledTint{0.9f, 0.95f, 1.0f, 0.4f};
 
     bool _isHovered = false;
     bool _isPressed = false;

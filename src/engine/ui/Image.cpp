@@ -10,6 +10,7 @@ namespace {
 constexpr Rect kWholeTexture{{0.0f, 1.0f}, {1.0f, 0.0f}};
 constexpr float kSolid = std::numeric_limits<float>::max();
 constexpr float kSmallestRadius = 1.0f;
+constexpr float kShadowOverlap = 2.0f;
 
 float FittedRadius(const Rect& area, float radius) {
     return std::min(std::max(radius, kSmallestRadius), 0.5f * std::min(area.Size().x, area.Size().y));
@@ -27,11 +28,19 @@ void PaintRounded(Painter& painter, const Rect& area, float radius, float width,
                       withCenter);
 }
 
+/// Only the lip that shows is painted, since the rest would darken a plate that is fading.
+void PaintShadow(Painter& painter, const Rect& area, float radius, float depth, const Color& color) {
+    if (depth <= 0.0f) return;
+    const std::optional<Rect> clip = painter.Clip();
+    const Rect shadow{area.min - Vec2(0.0f, depth), area.max};
+    painter.ClipTo({shadow.min - radius, {area.max.x + radius, area.min.y + radius}});
+    PaintRounded(painter, shadow, radius, depth + kShadowOverlap, color, false);
+    painter.SetClip(clip);
+}
+
 void PaintPlate(Painter& painter, const Rect& area, const Sprite& sprite, const Color& tint) {
-    const float radius = FittedRadius(area, std::max(sprite.cornerRadius, sprite.outlineWidth));
-    const Rect shadow{area.min + sprite.shadowOffset, area.max + sprite.shadowOffset};
-    const bool isShadowCenterSeen = sprite.color.a < 1.0f || glm::length(sprite.shadowOffset) > radius;
-    PaintRounded(painter, shadow, radius, kSolid, sprite.shadowColor * tint, isShadowCenterSeen);
+    const float radius = FittedRadius(area, std::max({sprite.cornerRadius, sprite.outlineWidth, sprite.shadowDepth}));
+    PaintShadow(painter, area, radius, sprite.shadowDepth, sprite.shadowColor * tint);
 
     // The fill ends under the middle of the outline, so that it neither leaves a seam nor shows around it.
     const float inset = 0.5f * sprite.outlineWidth;
@@ -81,7 +90,7 @@ void Sprite::Describe(Schema<Sprite>& schema) {
         .Field("cornerRadius", &Sprite::cornerRadius)
         .Field("outlineWidth", &Sprite::outlineWidth)
         .Field("outlineColor", &Sprite::outlineColor)
-        .Field("shadowOffset", &Sprite::shadowOffset)
+        .Field("shadowDepth", &Sprite::shadowDepth)
         .Field("shadowColor", &Sprite::shadowColor);
 }
 

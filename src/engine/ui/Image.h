@@ -19,7 +19,7 @@ struct Sprite {
     float cornerRadius = 0.0f;
     float outlineWidth = 0.0f;
     Color outlineColor = kBlack;
-    Vec2 shadowOffset;
+    float shadowDepth = 0.0f;  ///< How far the shadow shows below it.
     Color shadowColor = kClear;
 };
 

@@ -18,7 +18,9 @@ public:
     void Clear();
     /// Applies to the quads that follow. `clip` is in their own space.
     void Place(const Mat4& matrix, const Color& tint, const std::optional<Rect>& clip);
-    /// Narrows the clip until the next `Place`.
+    const std::optional<Rect>& Clip() const { return _clip; }
+    void SetClip(const std::optional<Rect>& clip) { _clip = clip; }
+    /// Narrows the clip.
     void ClipTo(const Rect& area);
     bool IsVisible(const Rect& area) const { return !(_clip ? area.Intersected(*_clip) : area).IsEmpty(); }
 

@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
-#include <freetype/ftmodapi.h>
 #include <freetype/ftoutln.h>
 
 #include "engine/Engine.h"
@@ -44,8 +43,6 @@ public:
         FT_Library library = nullptr;
         if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType could not be started");
         _library.reset(library);
-        const FT_Int spread = kSpread;
-        FT_Property_Set(library, "bsdf", "spread", &spread);
 
         const Owned<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
         if (pattern != nullptr && _config != nullptr) {
@@ -71,18 +68,14 @@ public:
         if (face == nullptr || FT_Load_Glyph(face, id.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
         FT_GlyphSlot slot = face->glyph;
         if (_wantsBold && !IsBold(*_choices->fonts[id.face])) FT_Outline_Embolden(&slot->outline, kStandInEmboldening);
-        // By way of a bitmap, which is many times faster and copes with overlapping contours.
-        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.rows == 0) return {};
-        if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
+        const FT_Bitmap& bitmap = slot->bitmap;
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || bitmap.pitch <= 0) return {};
 
-        DistanceField field{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)};
-        const Vec2 bottomLeft(slot->bitmap_left, slot->bitmap_top - field.height);
+        const std::span coverage(bitmap.buffer, bitmap.rows * bitmap.pitch);
+        DistanceField field = DistanceField::FromCoverage(coverage, bitmap.pitch, kSpread);
+        const Vec2 bottomLeft(slot->bitmap_left - kSpread, slot->bitmap_top + kSpread - field.height);
         constexpr float kTexel = 1.0f / kTexelsPerEm;
         field.bounds = {bottomLeft * kTexel, (bottomLeft + Vec2(field.width, field.height)) * kTexel};
-        for (int y = 0; y < field.height; ++y) {
-            const unsigned char* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
-            field.texels.insert(field.texels.end(), row, row + field.width);
-        }
         return field;
     }
 

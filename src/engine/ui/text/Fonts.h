@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
-#include "engine/ui/Rect.h"
+#include "engine/ui/text/DistanceField.h"
 #include "engine/ui/text/TextLayout.h"
 
 namespace engine {
@@ -22,19 +20,11 @@ struct FontSettings {
     std::string pattern = "sans-serif";
 };
 
-/// How far each texel lies inside a shape, whose edge is at 128. Rows run from the top down.
-struct DistanceField {
-    int width = 0;
-    int height = 0;
-    Rect bounds;
-    std::vector<std::uint8_t> texels;
-};
-
 /// The system's fonts. Each is opened when a character first needs it; one that cannot be is reported and passed over.
 class Fonts {
 public:
     static constexpr int kTexelsPerEm = 44;
-    static constexpr int kSpread = 8;  ///< Texels from a glyph's edge to the end of its field.
+    static constexpr int kSpread = 7;  ///< Texels from a glyph's edge to the end of its field.
     static constexpr float kLevelsPerEm = 128.0f * kTexelsPerEm / kSpread;
 
     struct Glyph {
