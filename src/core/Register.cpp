@@ -25,10 +25,22 @@
 #include "core/talk/TalkAnimationController.h"
 #include "core/talk/TalkController.h"
 #include "core/text/TextBestFitConditions.h"
+#include "core/placement/Billboard.h"
+#include "core/placement/LoadingViewRotater.h"
+#include "core/placement/UICanvasAdjuster.h"
+#include "core/placement/UIController.h"
+#include "core/windows/ActivatorControls.h"
+#include "core/windows/DialogBoxController.h"
+#include "core/windows/DialogPaper.h"
+#include "core/windows/EventPageController.h"
+#include "core/windows/StageTexts.h"
+#include "core/windows/UIWindowController.h"
+#include "core/windows/UpdatableText.h"
 #include "engine/assets/Registry.h"
 
 void RegisterCore(engine::Registry& registry) {
     using namespace QZ::System;
+    using namespace QZ::UI;
     using namespace Tuvesk::Vuvorire::Utility;
 
     registry.Add<SystemManager, Analytics, QZ::Gimmick::TempStoreManager>();
@@ -39,6 +51,10 @@ void RegisterCore(engine::Registry& registry) {
     registry.Add<SimpleLOD, SimpleLODManager, BatchLODManager, BatchLODParent>();
     registry.Add<Player, StartAnchor, FastTravelPoint, FastTravelKinoko>();
     registry.Add<TalkController, TalkAnimationController, TextBestFitConditions, LoadingProgress>();
+    registry.Add<ActivatorBase, ActivatorButton, CheckBoxToggle, DialogBoxController, TabGroupManager>();
+    registry.Add<UIWindowController, DialogPaper, EventPageController, UpdatableText, StageTexts>();
+    registry.Add<QZ::Billboard, QZ::View::LoadingViewRotater>();
+    registry.Add<UICanvasAdjuster, UIControllerAdjuster, UIControllerManager>();
     registry.Add<EffectSpawnDeltaPosition, EffectSpawnDeltaRotation, EffectSpawnCollisionEnter, QZ::RentalEffect>();
     registry.Add<ToggleParticle, AnimationEventTrigger>();
 }

@@ -35,7 +35,7 @@ void MenuFrame(benchmark::State& state, bool draws) {
     Transform& canvas = place("templates/ui/canvas");
     canvas.SetPosition(8.0f * kForward);
     for (int i = 0; i < 20; ++i) {
-        Transform& button = place("templates/ui/button", &canvas);
+        Transform& button = place("templates/ui/bare-button", &canvas);
         button.SetLocalPosition(Vec3(i % 4 * 300 - 300, i / 4 * 100 - 200, 0));
         button.GetComponentInChildren<Text>()->SetText("Windmill Meadow");
     }

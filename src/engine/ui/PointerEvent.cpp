@@ -49,7 +49,8 @@ Ref<Object> FindPointerHandler(Object* start, PointerMessage message) {
 }
 
 void SendPointerMessage(Object* object, PointerMessage message, const PointerEvent& event) {
-    if (object == nullptr || !object->IsActive()) return;
+    // An object that was hidden under the pointer still hears of the exit, so that it does not come back highlighted.
+    if (object == nullptr || (!object->IsActive() && message != PointerMessage::Exit)) return;
     // All of them are told, even when the first switches the object off: a close button still makes its sound.
     for (std::size_t i = 0, count = object->Components().size(); i < count; ++i) {
         Component& component = *object->Components()[i];
