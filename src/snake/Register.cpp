@@ -4,6 +4,11 @@
 #include "snake/actions/SnakeBiteActionBase.h"
 #include "snake/actions/SnakeMoveActionBase.h"
 #include "snake/actions/SnakeTalkAction.h"
+#include "snake/body/SnakeAnimeController.h"
+#include "snake/body/SnakeBitePoint.h"
+#include "snake/body/SnakeControllerMain.h"
+#include "snake/body/SnakeJointController.h"
+#include "snake/body/SnakeMoveActionMain.h"
 #include "snake/input/ControllerSwipe.h"
 #include "snake/input/ControllerTap.h"
 #include "snake/interactions/BiteInteraction.h"
@@ -16,6 +21,9 @@
 #include "snake/pointer/SnakePointer.h"
 #include "snake/routes/RouteEventManager.h"
 #include "snake/routes/RouteHolder.h"
+#include "snake/spline/SnakeCollider.h"
+#include "snake/spline/SnakeSpline.h"
+#include "snake/spline/SplineNode.h"
 #include "snake/travel/MovePointHandlers.h"
 #include "snake/travel/MovingPoints.h"
 #include "snake/travel/PlaySoundPerformance.h"
@@ -26,6 +34,9 @@ using namespace QZ::Action;
 
 void RegisterSnake(engine::Registry& registry) {
     registry.Add<SnakeBiteActionBase, SnakeMoveActionBase, SnakeTalkAction>();
+    registry
+        .Add<SnakeAnimeController, SnakeBitePoint, SnakeControllerMain, SnakeJointController, SnakeMoveActionMain>();
+    registry.Add<SnakeCollider, SnakeSpline, Spline, SplineNode>();
     registry.Add<ControllerSwipe, ControllerTap>();
     registry.Add<BiteInteraction, PretendingBiteInteraction, GazeInteraction, GetItemInteraction, TalkInteraction,
                  NoReadIconTalkInteraction, UIInteraction>();

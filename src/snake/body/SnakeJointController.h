@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Curve.h"
 #include "engine/physics/ContactListener.h"
+#include "foundation/sound/SoundSource.h"
 
 class SplineNode;
 
@@ -14,10 +15,6 @@ class ConfigurableJoint;
 class Joint;
 class Material;
 }  // namespace engine
-
-namespace TembrikLibrary {
-class SoundSource;
-}
 
 namespace QZ {
 
@@ -149,7 +146,7 @@ private:
     float _autoExtendTimer = 0.0f;
     bool _isAutoScrollForward = true;
     bool _isAutoScrollRequest = false;
-    engine::Ref<TembrikLibrary::SoundSource> _extendSound;
+    Tuvesk::Vuvorire::Sound::SoundSource _extendSound;
 
     engine::Ref<engine::ConfigurableJoint> _biteJoint;
     /// The end node follows this instead of becoming its child, so that it is not destroyed along with it.

@@ -1,0 +1,266 @@
+#include "engine/physics/Body.h"
+#include "engine/physics/Joint.h"
+#include "snake/body/IJointBreakReceiver.h"
+#include "support/LiveSnakeTest.h"
+
+using namespace engine;
+using namespace QZ;
+
+namespace {
+
+/// Notes what it can read of a bite while being told that it broke.
+class BreakWitness : public Component, public IJointBreakReceiver {
+public:
+    int breaks = 0;
+    bool wasStillBitten = true;
+    Vec3 stretch;
+    Quat endRotation;
+
+private:
+    void OnJointBreakEvent() override {
+        auto& snake = dynamic_cast<SnakeControllerMain&>(*SnakeControllerBase::GetSnakeController());
+        Vec3 point;
+        snake.GetStrechParameter(point, stretch);
+        endRotation = snake.GetJointController().GetSplineEndTransform().Rotation();
+        wasStillBitten = snake.IsBited();
+        ++breaks;
+    }
+};
+
+struct Reach {
+    float distance;
+    bool isLeftHanded;
+};
+
+class BiteTest : public LiveSnakeTest {
+protected:
+    void BeginWithCrate(float distance) {
+        Begin(fmt::format("- {{template: templates/Crate, position: [0, 0.75, {}]}}", distance + 0.75f));
+    }
+    void BeginWithPost(float distance) {
+        Begin(fmt::format(R"(
+- name: Post
+  position: [0, 1.5, {}]
+  components: {{BoxCollider: {{size: 1.5}}, Body: {{isKinematic: true}}, BiteInteraction: }}
+)",
+                          distance + 0.75f));
+    }
+
+    Vec3 Crate() { return TransformOf("Crate").Position(); }
+    Vec3 Head() { return Snake().GetHeadTransform()->Position(); }
+    Vec3 BittenPoint() { return Snake().GetJointController().GetSplineEndTransform().Position(); }
+
+    /// The sharpest turn from one displayed bone to the next, in degrees.
+    float SharpestBend() {
+        const SnakeSkeleton bones = SnakeSkeleton::Collect(TransformOf("Display"));
+        float sharpest = 0.0f;
+        for (int i = 1; i < bones.BodyCount(); ++i) {
+            sharpest = std::max(sharpest, Angle(bones.body[i - 1]->Right(), bones.body[i]->Right()));
+        }
+        return sharpest;
+    }
+};
+
+class BiteAtReachTest : public BiteTest, public testing::WithParamInterface<Reach> {
+protected:
+    BiteAtReachTest() { headset.state.leftHanded = GetParam().isLeftHanded; }
+};
+
+INSTANTIATE_TEST_SUITE_P(, BiteAtReachTest,
+                         testing::Values(Reach{5, false}, Reach{5, true}, Reach{12, false}, Reach{22.5f, false},
+                                         Reach{22.5f, true}),
+                         [](const auto& info) {
+                             return fmt::format("{}{:.0f}", info.param.isLeftHanded ? "Left" : "Right",
+                                                info.param.distance);
+                         });
+
+TEST_P(BiteAtReachTest, DragsLiftsReelsAndDropsACrate) {
+    const float distance = GetParam().distance;
+    BeginWithCrate(distance);
+    EXPECT_EQ(Head().x < 0.0f, GetParam().isLeftHanded);
+    ASSERT_TRUE(Bite("Crate"));
+    const auto staysSmooth = [&] {
+        EXPECT_LT(Distance(Head(), BittenPoint()), 0.75f);
+        EXPECT_LT(SharpestBend(), 180.0f);
+    };
+
+    Swing(30, 0, 1.0f, staysSmooth);
+    StepSeconds(1.0f);
+    EXPECT_GT(Crate().x, 0.15f * distance);
+    EXPECT_LT(Crate().y, 1.5f);
+
+    Swing(0, 35, 1.0f, staysSmooth);
+    StepSeconds(3.0f);
+    EXPECT_GT(Crate().y, 2.0f);
+    const Vec3 held = Head();
+    Step();
+    EXPECT_THAT(Head(), IsNear(held, 0.005f));
+
+    Reel(-1);
+    Swing(-30, 0, 7.0f, staysSmooth);
+    EXPECT_NEAR(Crate().z, 4.5f, 2.0f);
+    Reel(1);
+    Swing(0, 0, 9.0f, staysSmooth);
+    EXPECT_NEAR(Distance(BittenPoint(), TransformOf("Rig").Position()), 25.0f, 2.5f);
+    Reel(0);
+
+    ASSERT_TRUE(LetGo());
+    StepSeconds(4.0f);
+    EXPECT_NEAR(Crate().y, 0.75f, 0.05f);
+}
+
+TEST_P(BiteAtReachTest, ASwingStrainsAFixedTargetFullyAndReelingTearsLoose) {
+    BeginWithPost(GetParam().distance);
+    ASSERT_TRUE(Bite("Post"));
+    Swing(0, 0, 1.0f, [&] { EXPECT_LT(Stretch(), 65.0f); });
+
+    for (const Vec2& swing : {Vec2(45, 0), Vec2(-45, 0), Vec2(0, 45)}) {
+        Swing(swing.x, swing.y, 0.5f);
+        StepSeconds(0.5f);
+        Vec3 point, stretch;
+        ASSERT_TRUE(Snake().GetStrechParameter(point, stretch, &TransformOf("Post")));
+        EXPECT_GE(SquaredLength(stretch), 100.0f * 100.0f);
+        EXPECT_GT(Dot(Normalized(-stretch), Normalized(Vec3(swing, 0.0f))), 0.25f);
+        EXPECT_FALSE(Snake().GetStrechParameter(point, stretch, &TransformOf("Ground")));
+        Swing(-swing.x, -swing.y, 0.5f);
+    }
+
+    int breaks = 0;
+    Snake().OnBreak.Add([&] { ++breaks; });
+    Reel(-1);
+    EXPECT_TRUE(StepUntilNeck(NeckStatus::Idle, 3.0f));
+    EXPECT_EQ(breaks, 1);
+    EXPECT_TRUE(Snake().CanReaction());
+}
+
+TEST_F(BiteTest, FiftyBitesLeaveItAsGoodAsNew) {
+    BeginWithPost(12);
+    const auto strain = [&] {
+        EXPECT_TRUE(Bite("Post"));
+        Swing(15, 0, 0.3f);
+        StepSeconds(1.0f);
+        const float stretch = Stretch();
+        EXPECT_TRUE(LetGo());
+        return stretch;
+    };
+    const float fresh = strain();
+
+    for (int bite = 0; bite < 50; ++bite) {
+        SCOPED_TRACE(bite);
+        ASSERT_TRUE(Bite("Post"));
+        Reel(static_cast<float>(bite % 3 - 1));
+        Swing(Random().Range(-50.0f, 50.0f), Random().Range(-10.0f, 50.0f), 0.6f);
+        Reel(0);
+        if (Snake().IsBited()) Click();
+        ASSERT_TRUE(StepUntilNeck(NeckStatus::Idle));
+    }
+
+    EXPECT_NEAR(strain(), fresh, 1.0f);
+    EXPECT_EQ(Find("BitePoint").GetComponents<Joint>().size(), 1u);
+}
+
+TEST_F(BiteTest, TheBittenBodyCanReadTheBiteWhileItHearsOfTheBreak) {
+    BeginWithPost(8);
+    const auto& witness = Find("Post").AddComponent<BreakWitness>();
+    ASSERT_TRUE(Bite("Post"));
+    Swing(30, 0, 0.5f);
+    const Quat endRotation = Snake().GetJointController().GetSplineEndTransform().Rotation();
+
+    Snake().GetAnimeController().ReceiveTap();
+    Step();
+
+    EXPECT_EQ(witness.breaks, 1);
+    EXPECT_FALSE(witness.wasStillBitten);
+    EXPECT_GT(Length(witness.stretch), 30.0f);
+    EXPECT_THAT(witness.endRotation, IsTurnedLike(endRotation));
+    EXPECT_EQ(Stretch(), 0.0f);
+}
+
+TEST_F(BiteTest, ATargetThatVanishesEndsTheBite) {
+    for (const NeckStatus when : {NeckStatus::Extend, NeckStatus::Bite}) {
+        for (const bool isDestroyed : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", EnumName(when), isDestroyed ? "destroyed" : "switched off"));
+            RestartGame();
+            Begin(R"(
+- {template: templates/Crate, position: [0, 0.75, 15]}
+- {name: Spare, template: templates/Crate, position: [6, 0.75, 8]}
+)");
+            int finishes = 0;
+            Snake().OnFinishAction.Add([&] { ++finishes; });
+            Aim("Crate");
+            Click();
+            ASSERT_TRUE(StepUntilNeck(when));
+            isDestroyed ? Find("Crate").Destroy() : Find("Crate").SetActive(false);
+
+            ASSERT_TRUE(StepUntilNeck(NeckStatus::Idle));
+            EXPECT_EQ(finishes, 1);
+            ASSERT_TRUE(Bite("Spare"));
+            Step(10);
+            EXPECT_LT(Distance(Head(), TransformOf("Spare").Position()), 2.0f);
+        }
+    }
+}
+
+TEST_F(BiteTest, ASecondClickCallsOffAReach) {
+    BeginWithCrate(20);
+    Aim("Crate");
+    Click();
+    ASSERT_EQ(Neck(), NeckStatus::Extend);
+    EXPECT_TRUE(LetGo());
+    EXPECT_TRUE(Bite("Crate"));
+}
+
+TEST_F(BiteTest, OnlyAFreeBodyGetsTheDropGuide) {
+    Begin(R"(
+- name: Holder
+  components: {FixedJoint: {connectedBody: Crate}}
+  children: [{template: templates/Crate, position: [0, 2, 9]}]
+)");
+    ASSERT_TRUE(Bite("Crate"));
+    Step(5);
+    EXPECT_FALSE(Find("DropGuide").IsActive());
+
+    Get<Joint>("Holder").DestroyComponent();
+    Step(2);
+    EXPECT_TRUE(Find("DropGuide").IsActive());
+    EXPECT_THAT(TransformOf("DropGuide").Position(), IsNear(Crate() - kUp));
+}
+
+TEST_F(BiteTest, AChangeOfHandWaitsForTheBiteToEnd) {
+    BeginWithCrate(8);
+    ASSERT_TRUE(Bite("Crate"));
+    headset.state.leftHanded = true;
+    Step(5);
+    EXPECT_GT(TransformOf("Snake").LocalPosition().x, 0.0f);
+    ASSERT_TRUE(LetGo());
+    EXPECT_LT(TransformOf("Snake").LocalPosition().x, 0.0f);
+}
+
+TEST_F(BiteTest, AMoveReachesForItsPointAndArrivesAtRest) {
+    Begin("- {template: templates/MovePoint, position: [0, 0, 12]}");
+    const Vec3 gem = TransformOf("Gem").Position();
+    ASSERT_TRUE(Bite("Gem"));
+    Step(2);
+    EXPECT_LT(Distance(Head(), gem), 0.75f);
+
+    ASSERT_TRUE(StepUntil([&] { return TransformOf("Rig").Position().z > 11.0f; }));
+    EXPECT_EQ(Neck(), NeckStatus::Idle);
+    EXPECT_EQ(Snake().GetJointController().GetBiteJoint(), nullptr);
+}
+
+TEST_F(BiteTest, ItEasesBackBesideAViewThatTurnedDuringTheBite) {
+    BeginWithCrate(8);
+    ASSERT_TRUE(Bite("Crate"));
+    Swing(50, 20, 0.5f);
+    headset.state.head = headset.state.controller;
+    ASSERT_TRUE(LetGo());
+
+    Vec3 head = Head();
+    Swing(0, 0, 1.0f, [&] {
+        EXPECT_THAT(Head(), IsNear(head, 0.25f));
+        head = Head();
+    });
+    EXPECT_NEAR(TransformOf("Yaw").EulerAngles().y, 50.0f, 0.1f);
+}
+
+}  // namespace
