@@ -8,7 +8,10 @@ namespace {
 
 struct AnimatorRunner final : FrameSystem {
     void Run(Phase phase) override {
-        if (phase == Phase::Animators) animators.ForEach([](Animator& animator) { animator.Advance(Time::Delta()); });
+        if (phase != Phase::Animators) return;
+        animators.ForEach([](Animator& animator) {
+            animator.Advance(animator.UsesUnscaledTime() ? Time::UnscaledDelta() : Time::Delta());
+        });
     }
 
     SteppedList<Animator> animators;
@@ -21,6 +24,7 @@ void Animator::Describe(Schema<Animator>& schema) {
         .Field("clip", &Animator::_clip)
         .Field("overrides", &Animator::_overrides)
         .Field("speed", &Animator::_speed)
+        .Field("unscaledTime", &Animator::_unscaledTime)
         .Operation("SetTrigger", &Animator::TriggerByName)
         .Operation("SwitchOn", &Animator::SwitchOnByName)
         .Operation("SwitchOff", &Animator::SwitchOffByName)

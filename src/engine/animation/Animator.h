@@ -77,6 +77,8 @@ public:
     /// Scales the time of every layer.
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+    /// It plays on while the game is paused.
+    bool UsesUnscaledTime() const { return _unscaledTime; }
 
 private:
     void OnEnable() override;
@@ -93,6 +95,7 @@ private:
     Asset<AnimationClip> _clip;  ///< In place of a graph, for something that only ever plays one clip.
     Asset<ClipOverrides> _overrides;
     float _speed = 1.0f;
+    bool _unscaledTime = false;
 
     mutable std::shared_ptr<GraphPlayer> _player;
 };

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -82,7 +83,8 @@ TEST_F(WindowsTest, ADialogAnswersOnlyOnceItHasFadedInAndDropsItsHandlersOnClosi
 
     Click("Yes");
     EXPECT_EQ(calls, "");
-    Step(30);
+    Step(40);
+    EXPECT_NEAR(Get<RectTransform>("Sheet").Width(), Get<RectTransform>("Dialog").Width(), 1);
     Click("Yes");
     EXPECT_TRUE(dialog.IsOpen());
     dialog.SetActiveInteraction(false);
