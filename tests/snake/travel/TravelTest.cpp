@@ -1,11 +1,13 @@
 #include "core/sound/StageSoundManager.h"
 #include "core/stage/StageMapMasterData.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "foundation/models/ModelAllocator.h"
 #include "snake/PointerTest.h"
+#include "snake/travel/IPonPonCollider.h"
 #include "snake/travel/PlaySoundPerformance.h"
 #include "support/ToneFile.h"
 
@@ -16,6 +18,11 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 namespace {
+
+class FakePonPon : public Component, public IPonPonCollider {
+    void Hide() override { Journal::Write("pressed"); }
+    void Show() override { Journal::Write("sprung"); }
+};
 
 /// The player starts on A, with B and C in reach.
 class TravelTest : public PointerTest {
@@ -134,6 +141,28 @@ TEST_F(TravelTest, ALockedPointOpensWhenItHitsAStopperAndIsFrozenWhileRidden) {
     EXPECT_TRUE(Get<Body>("Nut").IsKinematic());
     TravelTo("B");
     EXPECT_FALSE(Get<Body>("Nut").IsKinematic());
+}
+
+TEST_F(TravelTest, AnAnimatedPointIsPressedDownUntilAForcedReturn) {
+    registry.Add<FakePonPon>();
+    BeginWith("", "", R"(
+- name: Mushroom
+  position: [-10, 0, 0]
+  components:
+    BoxCollider:
+    Animator: {graph: {parameters: {Ridden: false}, states: {Idle: }}}
+    FakePonPon:
+    MoveInteraction: {_animator: ., _triggerName: Ridden}
+)");
+    TravelTo("Mushroom");
+    EXPECT_TRUE(Get<Animator>("Mushroom").GetBool("Ridden"));
+    EXPECT_THAT(Journal::Take(), testing::Contains("pressed"));
+
+    Snake().CurrentSnakeActionController()->ForcePerformAction(Get<IInteraction>("B"), PerformType::ForceReturn);
+    WaitForLight();
+    EXPECT_THAT(Eye(), IsNear({0, 3, 12}));
+    EXPECT_FALSE(Get<Animator>("Mushroom").GetBool("Ridden"));
+    EXPECT_THAT(Journal::Take(), ElementsAre("B will arrive from Mushroom", "sprung", "B did arrive from Mushroom"));
 }
 
 TEST_F(TravelTest, WhatAPointChangesLastsOnlyWhileThePlayerIsOnIt) {

@@ -170,7 +170,7 @@ void main() {
     float ring = abs(radius - (surface.size * (1.0 - 2.0 * pixelSize) - halfWidth)) - halfWidth;
     float outside = max(min(ring, radius - 2.0 * pixelSize) / pixelSize + 0.5, 0.0);
     float fill = max(1.0 - outside, 0.0);
-    float cover = max(fill, 0.35 * clamp(2.2 - outside, 0.0, 1.0));
+    float cover = max(fill, 0.7 * clamp(2.6 - outside, 0.0, 1.0));
     pixel = vec4(pixel.rgb * fill / max(cover, 0.001), pixel.a * cover);
 
 #elif defined(Flash)
