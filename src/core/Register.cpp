@@ -9,11 +9,16 @@
 #include "core/hub/SystemManager.h"
 #include "core/lod/BatchLOD.h"
 #include "core/lod/SimpleLOD.h"
+#include "core/placement/Billboard.h"
+#include "core/placement/LoadingViewRotater.h"
+#include "core/placement/UICanvasAdjuster.h"
+#include "core/placement/UIController.h"
 #include "core/player/FastTravelPoint.h"
 #include "core/player/Player.h"
 #include "core/progress/StageKeyData.h"
 #include "core/save/AutoSaveManager.h"
 #include "core/save/MovePointSavers.h"
+#include "core/save/SaveDataManager.h"
 #include "core/sound/StageSoundManager.h"
 #include "core/stage/FogController.h"
 #include "core/stage/LoadingProgress.h"
@@ -25,10 +30,6 @@
 #include "core/talk/TalkAnimationController.h"
 #include "core/talk/TalkController.h"
 #include "core/text/TextBestFitConditions.h"
-#include "core/placement/Billboard.h"
-#include "core/placement/LoadingViewRotater.h"
-#include "core/placement/UICanvasAdjuster.h"
-#include "core/placement/UIController.h"
 #include "core/windows/ActivatorControls.h"
 #include "core/windows/DialogBoxController.h"
 #include "core/windows/DialogPaper.h"
@@ -44,6 +45,7 @@ void RegisterCore(engine::Registry& registry) {
     using namespace Tuvesk::Vuvorire::Utility;
 
     registry.Add<SystemManager, Analytics, QZ::Gimmick::TempStoreManager>();
+    registry.Add<SaveDataManager, SyncSaveLoader>();
     registry.Add<AutoSaveManager, SaveIndicator, MoveAutoSaver, ArchievedAreaSaver, StageKeyData>();
     registry.Add<StageManager, SceneLoader, SceneLauncher, StageBoot, SimpleSceneChanger, NextScene>();
     registry.Add<StageSoundManager>();

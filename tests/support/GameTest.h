@@ -2,12 +2,14 @@
 
 #include "app/Game.h"
 #include "core/hub/SystemManager.h"
+#include "core/save/SaveDataManager.h"
 #include "core/stage/StageManager.h"
 #include "foundation/scenes/SceneController.h"
 #include "support/WorldTest.h"
 
 /// A `WorldTest` that knows every component of the game, with the hub and the other managers up and ready. No stage is
 /// current until the test says so: `EnterStage`, then `Load`, then `MakeStageReady`, as a real load goes.
+/// A save or a load that is asked for is complete after the next frame.
 /// All of it is inline, since the engine's tests share the support library and do not link the game.
 class GameTest : public WorldTest {
 protected:
@@ -43,6 +45,7 @@ protected:
 
 private:
     static void StartHub() {
+        QZ::System::SaveDataManager::KeepInStepWithFrames();
         engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/system/hub"));
     }
 };

@@ -13,6 +13,7 @@ const Fact& FindFact(std::string_view name) {
     static const FactTable kFacts = [] {
         FactTable facts = SceneFacts();
         facts.merge(GameFacts());
+        facts.merge(ProgressFacts());
         return facts;
     }();
     const auto fact = kFacts.find(name);

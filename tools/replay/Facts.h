@@ -22,8 +22,10 @@ using FactTable = std::map<std::string, Fact, std::less<>>;
 
 /// Facts about objects and scenes.
 FactTable SceneFacts();
-/// Facts about the snake and the player's progress.
+/// Facts about the snake and the settings.
 FactTable GameFacts();
+/// Facts about the player's progress.
+FactTable ProgressFacts();
 
 /// The object that a script means by `path`, an active one if there is a choice. Throws when there is none.
 engine::Object& RequireObject(std::string_view path);

@@ -2,12 +2,14 @@
 
 #include <chrono>
 
+#include "core/save/SaveDataManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/render/Camera.h"
 
 using namespace engine;
+using QZ::System::SaveDataManager;
 
 namespace replay {
 namespace {
@@ -49,6 +51,7 @@ void Playthrough::Start() {
     _headset.state = {.leftHanded = _setup.leftHanded};
     _head = _hand = {};
     _game = std::make_unique<app::Game>(_setup.settings, _headset, _setup.firstScene);
+    SaveDataManager::KeepInStepWithFrames();
 }
 
 void Playthrough::Step() {
@@ -60,6 +63,7 @@ void Playthrough::Step() {
     const auto begin = std::chrono::steady_clock::now();
     world.Step();
     _stats.AddFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    SaveDataManager::FinishTasks();
 
     if (_setup.isMeasured && _stats.Frames() % kFramesPerMeasurement == 0) {
         _stats.MeasureView();

@@ -1,5 +1,6 @@
 #include "core/save/AutoSaveManager.h"
 
+#include "core/save/SaveDataModel.h"
 #include "core/stage/StageManager.h"
 #include "engine/render/Camera.h"
 
@@ -33,7 +34,7 @@ void AutoSaveManager::Save(bool needsIndicator) {
         _hasSaveDone = isDone;
         _saveIndicator->GetObject().SetActive(true);
     }
-    *isDone = true;
+    SaveDataModel::Save(SaveDataModel::GetDefaultModel(), [isDone](bool) { *isDone = true; });
 }
 
 void AutoSaveManager::LateUpdate() {

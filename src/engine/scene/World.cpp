@@ -33,8 +33,9 @@ World::World(const Registry& registry, WorldSettings settings)
 }
 
 World::~World() {
-    World* const outer = std::exchange(_current, this);
+    World* const outer = _current;
     Shutdown();
+    MakeCurrent();
     while (!_ownedServices.empty()) {
         OwnedService last = std::move(_ownedServices.back());
         _ownedServices.pop_back();
@@ -46,7 +47,7 @@ World::~World() {
 
 void World::Shutdown() {
     if (std::exchange(_isShuttingDown, true)) return;
-    MakeCurrent();
+    if (_current != this) MakeCurrent();
     Service<Lifecycle>().RunQuit();
     Service<Scenes>().DestroyEverything();
 }
@@ -59,7 +60,8 @@ std::size_t World::NextServiceIndex() {
 }
 
 void World::Step() {
-    MakeCurrent();
+    // No needless write: this world's other threads read it.
+    if (_current != this) MakeCurrent();
     auto& time = Service<Time>();
     auto& scenes = Service<Scenes>();
     auto& lifecycle = Service<Lifecycle>();
