@@ -6,11 +6,11 @@
 
 #include "app/BuildSettings.h"
 #include "core/Register.h"
-#include "snake/Register.h"
 #include "engine/Register.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/Register.h"
+#include "gimmicks/Register.h"
 #include "keys/Register.h"
 #include "snake/Register.h"
 
@@ -29,6 +29,7 @@ void RegisterGame(Registry& registry) {
     RegisterFoundation(registry);
     RegisterCore(registry);
     RegisterSnake(registry);
+    RegisterGimmicks(registry);
 }
 
 WorldSettings MakeSettings(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder) {

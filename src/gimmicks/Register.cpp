@@ -1,0 +1,23 @@
+#include "gimmicks/Register.h"
+
+#include "engine/assets/Registry.h"
+#include "gimmicks/animation/AnimInfo.h"
+#include "gimmicks/judging/AABBCheck.h"
+#include "gimmicks/judging/EffectSpawnEventReceive.h"
+#include "gimmicks/judging/GimmickEventCollider.h"
+#include "gimmicks/judging/GimmickKeyEventReceiver.h"
+#include "gimmicks/resolving/GimmickIdentity.h"
+#include "gimmicks/resolving/GimmickResolveSwitcher.h"
+#include "gimmicks/resolving/GimmickResolver.h"
+
+void RegisterGimmicks(engine::Registry& registry) {
+    using namespace QZ::Gimmick;
+    using namespace QZ::Gimmick::Resolver;
+    using namespace QZ::System;
+
+    registry.Add<GimmickEventCollider, GimmickEventReceiver, GimmickEventChecker, GimmickKeyEventReceiver>();
+    registry.Add<AABBCheck, EffectSpawnEventReceive, AnimLauncher>();
+    registry.Add<GimmickResolveSwitcher, GimmickIdentity, GimmickResolverManager>();
+    registry.Add<GimmickResolver, GimmickActionResolver, GimmickAnimationResolver>();
+    registry.Add<GimmickHideComponentResolver, GimmickHideResolver, GimmickTransformResolver>();
+}

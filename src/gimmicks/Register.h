@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+/// Adds the puzzles, treasures and props.
+void RegisterGimmicks(engine::Registry& registry);
