@@ -1,0 +1,93 @@
+#include "core/talk/TalkController.h"
+
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using namespace QZ::System;
+using testing::ElementsAre;
+
+namespace {
+
+class TalkListener : public Component, public ITalkingHandler {
+public:
+    void OnStarted(TalkController&) override { heard.emplace_back("started"); }
+    void OnNext(TalkController&) override { heard.emplace_back("next"); }
+    void OnEnded(TalkController&) override { heard.emplace_back("ended"); }
+
+    std::vector<std::string> heard;
+};
+
+class TalkTest : public GameTest {
+protected:
+    TalkTest() {
+        registry.Add<TalkListener>();
+        Load(R"(
+- name: Elder
+  components: {TalkListener: }
+  children:
+    - name: Talk
+      components:
+        TalkController:
+          _pivot: Bubble
+          _talkStringKeies: [UI_YES, UI_NO, UI_BACK]
+          _voiceKeys: [SE_PELMU_MAN_1, SE_PELMU_MAN_2]
+      children: [{template: templates/ui/speech-bubble}])");
+        Step();
+    }
+
+    TalkController& Talk() { return Get<TalkController>("Talk"); }
+    std::string Words() { return Get<Text>("Words").GetText(); }
+    void Click(float thenSeconds) {
+        headset.state.click = true;
+        Step();
+        headset.state.click = false;
+        StepSeconds(thenSeconds);
+    }
+};
+
+TEST_F(TalkTest, ClicksTurnThePagesAndEndTheTalk) {
+    EXPECT_FALSE(Find("Bubble").IsActive());
+    Talk().StartTalk();
+    Click(0.1f);  // while it grows
+    EXPECT_EQ(Words(), "");
+    StepSeconds(0.2f);
+    EXPECT_EQ(Words(), "Yes");
+
+    Click(0.03f);
+    Click(0.3f);  // while the page turns
+    EXPECT_EQ(Words(), "No");
+    Talk().ForceNextInput();
+    StepSeconds(0.3f);
+    EXPECT_EQ(Words(), "Back");
+
+    Click(0.3f);
+    EXPECT_FALSE(Find("Bubble").IsActive());
+    EXPECT_THAT(Get<TalkListener>("Elder").heard, ElementsAre("started", "next", "next", "ended"));
+}
+
+TEST_F(TalkTest, ARestartIsNotDisturbedByThePageTurnOrHideThatWasRunning) {
+    for (const int pagesRead : {0, 2}) {
+        Talk().StartTalk();
+        StepSeconds(0.3f);
+        for (int page = 0; page < pagesRead; ++page) Click(0.2f);
+        Click(0.03f);
+        Get<TalkListener>("Elder").heard.clear();
+
+        Talk().StartTalk();
+        StepSeconds(1.0f);
+        EXPECT_TRUE(Talk().IsTalking() && Find("Bubble").IsActive());
+        EXPECT_EQ(Words(), "Yes");
+        EXPECT_THAT(Get<TalkListener>("Elder").heard, ElementsAre("started"));
+    }
+}
+
+TEST_F(TalkTest, ItCanBeStartedAgainFromItsOwnEnd) {
+    Talk().OnEnd.Add(&Talk(), &TalkController::StartTalk);
+    Talk().StartTalk();
+    for (int click = 0; click < 4; ++click) Click(0.7f);
+    EXPECT_TRUE(Talk().IsTalking());
+    EXPECT_EQ(Words(), "Yes");
+}
+
+}  // namespace
