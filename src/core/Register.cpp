@@ -27,6 +27,7 @@
 #include "core/stage/SceneLoader.h"
 #include "core/stage/StageBoot.h"
 #include "core/store/TempStoreManager.h"
+#include "core/talk/DisplayText.h"
 #include "core/talk/TalkAnimationController.h"
 #include "core/talk/TalkController.h"
 #include "core/text/TextBestFitConditions.h"
@@ -52,7 +53,7 @@ void RegisterCore(engine::Registry& registry) {
     registry.Add<FogController, GlobalFogDisabler, SceneLightingLoad>();
     registry.Add<SimpleLOD, SimpleLODManager, BatchLODManager, BatchLODParent>();
     registry.Add<Player, StartAnchor, FastTravelPoint, FastTravelKinoko>();
-    registry.Add<TalkController, TalkAnimationController, TextBestFitConditions, LoadingProgress>();
+    registry.Add<TalkController, TalkAnimationController, DisplayText, TextBestFitConditions, LoadingProgress>();
     registry.Add<ActivatorBase, ActivatorButton, CheckBoxToggle, DialogBoxController, TabGroupManager>();
     registry.Add<UIWindowController, DialogPaper, EventPageController, UpdatableText, StageTexts>();
     registry.Add<QZ::Billboard, QZ::View::LoadingViewRotater>();

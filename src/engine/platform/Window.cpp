@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/Keyboard.h"
 #include "engine/platform/GlContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlDevice.h"
@@ -116,6 +117,8 @@ void Window::HandleKey(const SDL_Event& event) {
     // Alt with Tab is meant for the desktop.
     if (isPressed && (event.key.repeat != 0 || (event.key.keysym.mod & (KMOD_ALT | KMOD_GUI)) != 0)) return;
     if (const std::optional<Control> control = ControlOfKey(event.key.keysym.scancode)) Set(*control, isPressed);
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (isPressed && key >= SDLK_a && key <= SDLK_z) Keyboard::Get().Press(static_cast<char>(key));
 }
 
 void Window::HandleMouseButton(const SDL_Event& event) {

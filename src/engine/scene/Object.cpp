@@ -110,7 +110,12 @@ std::vector<Ref<Object>> FindObjectsWithTag(std::string_view tag) {
 }
 
 Ref<Object> FindObject(std::string_view path, Inactive inactive) {
-    return FindFirst(inactive, [&](Object& object) { return PathEndsWith(object.GetTransform(), path); });
+    const auto matches = [&](Object& object) { return PathEndsWith(object.GetTransform(), path); };
+    // What is kept across loads comes last: it is mostly pooled copies, whose parts have common names.
+    const Scene* kept = Scenes::Get().Loaded().front().get();
+    const Ref<Object> found =
+        FindFirst(inactive, [&](Object& object) { return &object.GetScene() != kept && matches(object); });
+    return found ? found : FindFirst(inactive, matches);
 }
 
 }  // namespace engine

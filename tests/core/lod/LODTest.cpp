@@ -35,8 +35,8 @@ TEST_F(LODTest, AnObjectShowsTheVersionForThePlayersDistance) {
   position: [100, 0, 0]
   components: {Body: {isKinematic: true}}
   children:
-    - {name: Inner, tag: PlayerLOD_Inside, components: {SphereCollider: {radius: 10, isTrigger: true}}}
-    - {name: Outer, tag: PlayerLOD_Outside, components: {SphereCollider: {radius: 30, isTrigger: true}}})");
+    - {name: Inner, tag: PlayerLOD_Inside, layer: LOD, components: {SphereCollider: {radius: 10, isTrigger: true}}}
+    - {name: Outer, tag: PlayerLOD_Outside, layer: LOD, components: {SphereCollider: {radius: 30, isTrigger: true}}})");
     MakeStageReady();
     using Visit = std::pair<float, const char*>;
     for (const auto& [distance, shown] : {Visit{100, ""}, {20, "Tree_Low"}, {5, "Tree_High"}, {20, "Tree_Low"},

@@ -1,5 +1,7 @@
 #include "core/talk/TalkController.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -24,7 +26,10 @@ protected:
         registry.Add<TalkListener>();
         Load(R"(
 - name: Elder
-  components: {TalkListener: }
+  components:
+    TalkListener:
+    TalkAnimationController: {_startTriggerName: Greet}
+    Animator: {graph: {triggers: [Greet], states: {Idle: , Wave: }, transitions: [Idle -> Wave if Greet]}}
   children:
     - name: Talk
       components:
@@ -53,6 +58,7 @@ TEST_F(TalkTest, ClicksTurnThePagesAndEndTheTalk) {
     EXPECT_EQ(Words(), "");
     StepSeconds(0.2f);
     EXPECT_EQ(Words(), "Yes");
+    EXPECT_EQ(Get<Animator>("Elder").CurrentState().fullPathHash, NameHash("Base Layer.Wave"));
 
     Click(0.03f);
     Click(0.3f);  // while the page turns
@@ -88,6 +94,17 @@ TEST_F(TalkTest, ItCanBeStartedAgainFromItsOwnEnd) {
     for (int click = 0; click < 4; ++click) Click(0.7f);
     EXPECT_TRUE(Talk().IsTalking());
     EXPECT_EQ(Words(), "Yes");
+}
+
+TEST_F(TalkTest, TheTypewriterShowsWholeCharactersAndAKeyHurriesItOn) {
+    Load("- {name: Typed, components: {Text: , DisplayText: {_text: ., _messages: [héllo, bye], _interval: 1}}}", "Other");
+    StepSeconds(2.5f);
+    EXPECT_EQ(Get<Text>("Typed").GetText(), "hé");
+    for (const char* shown : {"héllo", "", "bye", "bye"}) {
+        Keyboard::Get().Press('a');
+        Step(2);
+        EXPECT_EQ(Get<Text>("Typed").GetText(), shown);
+    }
 }
 
 }  // namespace
