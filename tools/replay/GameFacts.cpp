@@ -1,10 +1,15 @@
 #include "core/player/Player.h"
+#include "core/progress/ProgressModels.h"
+#include "core/progress/UserDataModel.h"
+#include "core/stage/StageManager.h"
+#include "core/talk/TalkController.h"
 #include "engine/platform/Preferences.h"
 #include "replay/Facts.h"
 #include "snake/body/SnakeControllerMain.h"
 #include "snake/body/SnakeJointController.h"
 
 using namespace engine;
+using namespace QZ::System;
 
 namespace replay {
 namespace {
@@ -23,7 +28,7 @@ double Ready(const Arguments&) {
     const QZ::SnakeControllerMain* snake = LiveSnake();
     if (snake == nullptr || snake->CurrentSnakeActionController() == nullptr) return false;
     return snake->CanReaction() && !snake->IsDisableActionController() &&
-           !QZ::System::Player::GetPlayer()->IsFadeExec();
+           !Player::GetPlayer()->IsFadeExec();
 }
 
 double Biting(const Arguments&) {
@@ -37,6 +42,27 @@ double Stretch(const Arguments&) {
     return Length(stretch);
 }
 
+double InStage(const Arguments& words) {
+    const StageManager& stages = *StageManager::Instance();
+    return stages.CurrentStageKey() == ParseKey<StageKey>(words[0]) && stages.IsReady();
+}
+
+double Talking(const Arguments&) {
+    return std::ranges::any_of(FindComponents<TalkController>(), [](auto& talk) { return talk->IsTalking(); });
+}
+
+double Crystals(const Arguments&) {
+    const auto user = ModelAllocator::TryGetModel<UserDataModel>();
+    return user ? user->CrystalAmount() : 0;
+}
+
+/// A flag of the model that a key names. Asking creates no model, and a misspelt key throws.
+template <class Key, class ModelType, bool ModelType::*flag>
+double Progress(const Arguments& words) {
+    const auto model = ModelAllocator::TryGetModel<ModelType>(EnumName(ParseKey<Key>(words[0])));
+    return model && (*model).*flag;
+}
+
 }  // namespace
 
 FactTable GameFacts() {
@@ -44,6 +70,13 @@ FactTable GameFacts() {
         {"ready", {0, Ready}},
         {"biting", {0, Biting}},
         {"stretch", {0, Stretch}},
+        {"stage", {1, InStage}},
+        {"talking", {0, Talking}},
+        {"crystals", {0, Crystals}},
+        {"cleared", {1, Progress<StageKey, StageDataModel, &StageDataModel::IsCleared>}},
+        {"solved", {1, Progress<GimmickFlagKey, GimmickDataModel, &GimmickDataModel::HasResolved>}},
+        {"found", {1, Progress<TreasureKey, TreasureDataModel, &TreasureDataModel::HasGot>}},
+        {"freed", {1, Progress<EloiKey, EloiModel, &EloiModel::HasReleased>}},
         {"setting", {1, Setting}},
     };
 }
