@@ -9,6 +9,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/Headset.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
@@ -16,7 +17,7 @@
 namespace engine {
 
 void RegisterEngine(Registry& registry) {
-    registry.Add<HeadTracker, HandTracker>();
+    registry.Add<HeadTracker, HandTracker, AnalyticsClient>();
     registry.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
     registry.Add<FixedJoint, SpringJoint, ConfigurableJoint>();
     registry.Add<Animator, SpringBone, ParticleSystem>();
