@@ -81,12 +81,14 @@ TEST_P(BiteAtReachTest, DragsLiftsReelsAndDropsACrate) {
     ASSERT_TRUE(Bite("Crate"));
     const auto staysSmooth = [&] {
         EXPECT_LT(Distance(Head(), BittenPoint()), 0.75f);
-        EXPECT_LT(SharpestBend(), 180.0f);
+        EXPECT_LT(SharpestBend(), 50.0f);  // the chest's right angle, over a few bones
     };
 
+    StepSeconds(0.5f);
+    const float start = Crate().x;
     Swing(30, 0, 1.0f, staysSmooth);
     StepSeconds(1.0f);
-    EXPECT_GT(Crate().x, 0.15f * distance);
+    EXPECT_GT(Crate().x - start, 0.25f * distance);
     EXPECT_LT(Crate().y, 1.5f);
 
     Swing(0, 35, 1.0f, staysSmooth);
@@ -114,7 +116,7 @@ TEST_P(BiteAtReachTest, ASwingStrainsAFixedTargetFullyAndReelingTearsLoose) {
     ASSERT_TRUE(Bite("Post"));
     Swing(0, 0, 1.0f, [&] { EXPECT_LT(Stretch(), 65.0f); });
 
-    for (const Vec2& swing : {Vec2(45, 0), Vec2(-45, 0), Vec2(0, 45)}) {
+    for (const Vec2& swing : {Vec2(50, 0), Vec2(-50, 0), Vec2(0, 50)}) {
         Swing(swing.x, swing.y, 0.5f);
         StepSeconds(0.5f);
         Vec3 point, stretch;
@@ -131,6 +133,22 @@ TEST_P(BiteAtReachTest, ASwingStrainsAFixedTargetFullyAndReelingTearsLoose) {
     EXPECT_TRUE(StepUntilNeck(NeckStatus::Idle, 3.0f));
     EXPECT_EQ(breaks, 1);
     EXPECT_TRUE(Snake().CanReaction());
+}
+
+TEST_F(BiteTest, ReelingTearsLooseFromJointedFrozenAndBodilessTargets) {
+    for (const std::string_view parts : {"Body: , FixedJoint: ,", "Body: {freezePosition: xyz},", ""}) {
+        SCOPED_TRACE(parts);
+        RestartGame();
+        Begin(fmt::format("- {{name: Knob, position: [0, 2, 10], components: {{{} BoxCollider: , BiteInteraction: }}}}",
+                          parts));
+        ASSERT_TRUE(Bite("Knob"));
+        Swing(30, 0, 1.0f);
+        ASSERT_EQ(Neck(), NeckStatus::Bite);
+        Reel(-1);
+        EXPECT_TRUE(StepUntilNeck(NeckStatus::Idle, 3.0f));
+        Reel(0);
+        EXPECT_THAT(TransformOf("Knob").Position(), IsNear({0, 2, 10}, 0.05f));
+    }
 }
 
 TEST_F(BiteTest, FiftyBitesLeaveItAsGoodAsNew) {
