@@ -2,13 +2,21 @@
 
 #include "engine/assets/Registry.h"
 #include "gimmicks/animation/AnimInfo.h"
+#include "gimmicks/gates/SlideGateGimmick.h"
+#include "gimmicks/handles/GimmickRotationHandle.h"
 #include "gimmicks/judging/AABBCheck.h"
 #include "gimmicks/judging/EffectSpawnEventReceive.h"
 #include "gimmicks/judging/GimmickEventCollider.h"
 #include "gimmicks/judging/GimmickKeyEventReceiver.h"
+#include "gimmicks/press/PonPonCollider.h"
+#include "gimmicks/props/LookAt.h"
+#include "gimmicks/reset/Resetables.h"
+#include "gimmicks/reset/Reseter.h"
+#include "gimmicks/reset/TimeBackWatch.h"
 #include "gimmicks/resolving/GimmickIdentity.h"
 #include "gimmicks/resolving/GimmickResolveSwitcher.h"
 #include "gimmicks/resolving/GimmickResolver.h"
+#include "gimmicks/stores/Stores.h"
 
 void RegisterGimmicks(engine::Registry& registry) {
     using namespace QZ::Gimmick;
@@ -20,4 +28,9 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<GimmickResolveSwitcher, GimmickIdentity, GimmickResolverManager>();
     registry.Add<GimmickResolver, GimmickActionResolver, GimmickAnimationResolver>();
     registry.Add<GimmickHideComponentResolver, GimmickHideResolver, GimmickTransformResolver>();
+    registry.Add<Reseter, Resetee, AnimatorResetable, GimmickEventResetable, TransformResetable, TimeBackWatch>();
+    registry.Add<StoreActive, StoreAnimation, StoreTransform, BiteStoreTransform, StorePhysics>();
+    registry.Add<StoreTransformLauncher, TempStoreReseter>();
+    registry.Add<QZ::Gimmic::UnitRotationHandle, GimmickRotationHandle, SlideGateGimmick, PonPonCollider>();
+    registry.Add<QZ::LookAt, QZ::LookAtEventReceiver>();
 }

@@ -173,6 +173,7 @@ void Player::StartFade(float duration, bool fadeIn, Callback callback) {
 
 void Player::Run(const FadeCommands& commands) {
     _fader.Dispose();
+    ++_fadeNumber;
     for (const auto& command : commands) command->SetFade(_fade);
     _fader.AddCommands(commands);
     _fader.Execute();
@@ -204,7 +205,8 @@ void Player::MoveToStartAnchor() {
         JumpToAnchor(*anchor);
         const auto movePoint = anchor->GetComponentInChildren<Action::MoveInteraction>(Inactive::Include);
         if (movePoint && _snakeController) {
-            _snakeController->CurrentSnakeActionController()->ForcePerformAction(*movePoint, Action::PerformType::ForceWarp);
+            _snakeController->CurrentSnakeActionController()->ForcePerformAction(*movePoint,
+                                                                                 Action::PerformType::ForceWarp);
             return;
         }
     }

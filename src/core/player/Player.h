@@ -36,6 +36,10 @@ public:
     engine::Camera& GetCamera() const { return *_camera; }
     /// The view is fading or dark.
     bool IsFadeExec() const;
+    /// The same, or a sequence is about to begin.
+    bool IsFadeBusy() const { return IsFadeExec() || _fader.IsExecuting(); }
+    /// Counts the sequences started, moves included, so that whoever started one can tell that it has been replaced.
+    int FadeNumber() const { return _fadeNumber; }
 
     void RightRotate();
     void LeftRotate();
@@ -81,6 +85,7 @@ private:
     engine::Ref<SnakeControllerBase> _snakeController;
     engine::Ref<Tuvesk::Vuvorire::Utility::Fade> _fade;
     Tuvesk::Vuvorire::Utility::Fader _fader;
+    int _fadeNumber = 0;
     float _velocity = 0.0f;  ///< of the fly mode, in units per frame
     bool _isStartFade = false;
     bool _isPlaced = false;
