@@ -17,12 +17,32 @@
 #include "gimmicks/resolving/GimmickResolveSwitcher.h"
 #include "gimmicks/resolving/GimmickResolver.h"
 #include "gimmicks/stores/Stores.h"
+#include "gimmicks/animation/AnimatorEventReactions.h"
+#include "gimmicks/breaking/Breakable.h"
+#include "gimmicks/breaking/CollisionSound.h"
+#include "gimmicks/fire/BurnManager.h"
+#include "gimmicks/fire/Burnable.h"
+#include "gimmicks/fire/BurningGimmick.h"
+#include "gimmicks/items/Crystal.h"
+#include "gimmicks/items/CrystalGetter.h"
+#include "gimmicks/items/FlyingItem.h"
+#include "gimmicks/items/FlyingItemManager.h"
+#include "gimmicks/items/ItemSpawner.h"
+#include "gimmicks/items/Treasure.h"
+#include "gimmicks/joints/JointConnector.h"
+#include "gimmicks/utility/Eloi.h"
+#include "gimmicks/utility/ResetTensor.h"
 
 void RegisterGimmicks(engine::Registry& registry) {
+    using namespace QZ;
     using namespace QZ::Gimmick;
     using namespace QZ::Gimmick::Resolver;
     using namespace QZ::System;
 
+    registry.Add<Crystal, CrystalDistributor, CrystalGetter, FlyingItem, FlyingItemManager, ItemSpawner, Treasure>();
+    registry.Add<Breakable, Breakout, Sound::CollisionSound, Burnable, BurnCaster, BurningGimmick, Burnout>();
+    registry.Add<ConnectableEventNotificator, JointConnector, Eloi, ResetTensor>();
+    registry.Add<AnimatorEventChecker, AnimatorEventReceiver>();
     registry.Add<GimmickEventCollider, GimmickEventReceiver, GimmickEventChecker, GimmickKeyEventReceiver>();
     registry.Add<AABBCheck, EffectSpawnEventReceive, AnimLauncher>();
     registry.Add<GimmickResolveSwitcher, GimmickIdentity, GimmickResolverManager>();

@@ -10,6 +10,7 @@ LAYERS = ["engine", "keys", "foundation", "core", "snake", "gimmicks", "creature
 
 # The calls that are mutual by design: source file -> (the folder that it may include from, why).
 UPWARD = {
+    "core/hub/SystemManager.cpp": ("gimmicks", "the hub owns the crystal pool"),
     "core/lod/BatchLOD.cpp": ("snake", "area groups are woken by move points"),
     "core/player/FastTravelPoint.cpp": ("snake", "a fast-travel point has a move point below it"),
     "core/player/Player.cpp": ("snake", "the rig initialises the snake and warps it to the start"),

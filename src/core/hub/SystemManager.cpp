@@ -5,6 +5,7 @@
 #include "core/stage/TimeManager.h"
 #include "core/tables/EventDataSets.h"
 #include "foundation/sound/AudioMixerManager.h"
+#include "gimmicks/items/Crystal.h"
 
 using namespace engine;
 using Tuvesk::Vuvorire::Sound::AudioMixerManager;
@@ -34,11 +35,12 @@ void SystemManager::Describe(Schema<SystemManager>& schema) {
         .Required("_privacyDataTable", &SystemManager::_privacyDataTable)
         .Field("_playerDataSet", &SystemManager::_playerDataSet)
         .Field("_gimmickDataSet", &SystemManager::_gimmickDataSet)
+        .Field("_crystalData", &SystemManager::_crystalData)
         .Field("_isStartSplashScene", &SystemManager::_isStartSplashScene)
         .Field("_masterVolumeRate", &SystemManager::_masterVolumeRate);
 }
 
-SystemManager::SystemManager() : _effectManager(std::make_unique<EffectManager>()) {}
+SystemManager::SystemManager() : _effectManager(std::make_unique<EffectManager>()), _crystalManager(std::make_unique<CrystalManager>()) {}
 
 SystemManager::~SystemManager() = default;
 
@@ -60,9 +62,12 @@ Routine SystemManager::SetUp() {
     if (_isStartSplashScene) {
         const Routine fillEffects = _effectManager->InitCoroutine(&GetTransform(), _effectDataTable->Buffer, true);
         co_await fillEffects;
+        const Routine fillCrystals = _crystalManager->InitCoroutine(&GetTransform(), _crystalData, false);
+        co_await fillCrystals;
         co_await NextFrame();
     } else {
         _effectManager->Init(&GetTransform(), _effectDataTable->Buffer, true);
+        _crystalManager->Init(&GetTransform(), _crystalData, false);
     }
 
     TimeManager::Instance();  // creates the play timer

@@ -14,9 +14,17 @@ namespace Tuvesk::Vuvorire::Utility {
 class SceneStructureData;
 }
 
+namespace QZ {
+class CrystalManager;
+}
+
+namespace TembrikLibrary {
+struct ObjectPoolParameter;
+}
+
 namespace QZ::System {
 
-/// The service hub: it builds the bus, sound, effects and text, hands them out, and fades the master volume around
+/// The service hub: it builds the bus, sound, effects, text and crystal pool, hands them out, and fades the master volume around
 /// scene loads. The first scene places it, and it lasts for the whole run.
 class SystemManager : public TembrikLibrary::SingletonMonoBehavior<SystemManager> {
 public:
@@ -32,6 +40,7 @@ public:
     Tuvesk::Vuvorire::Sound::SoundManager& Sound() { return _soundManager; }
     EffectManager& Effect() { return *_effectManager; }
     StringManager& String() { return _stringManager; }
+    CrystalManager& GetCrystalManager() { return *_crystalManager; }
 
     void SetMasterVolumeFadeOut();
     bool IsMasterVolumeOff() const { return _masterVolumeRate <= 0.0f; }
@@ -55,6 +64,7 @@ private:
     engine::Asset<PrivacyDataSet> _privacyDataTable;
     engine::Asset<PlayerEventDataSet> _playerDataSet;
     engine::Asset<GimmickEventDataSet> _gimmickDataSet;
+    std::vector<TembrikLibrary::ObjectPoolParameter> _crystalData;
     bool _isStartSplashScene = false;  ///< fill the pools over many frames instead of at once
     float _masterVolumeRate = 1.0f;    ///< 0..1
 
@@ -65,6 +75,7 @@ private:
     Tuvesk::Vuvorire::Sound::SoundManager _soundManager;
     std::unique_ptr<EffectManager> _effectManager;
     StringManager _stringManager;
+    std::unique_ptr<CrystalManager> _crystalManager;
 };
 
 }  // namespace QZ::System

@@ -84,6 +84,7 @@ float Eased(Ease ease, float progress) {
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1.0f - rest * rest;
         case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * rest * rest;
+        case Ease::InQuart: return t * t * t * t;
         case Ease::InOutSine: return 0.5f - 0.5f * std::cos(kPi * t);
         case Ease::InBack: return t * t * (t - kBackOvershoot * rest);
         case Ease::OutBack: return 1.0f - rest * rest * (rest - kBackOvershoot * t);

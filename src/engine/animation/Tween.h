@@ -12,7 +12,7 @@ namespace engine {
 
 class Transform;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutSine, InBack, OutBack };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InQuart, InOutSine, InBack, OutBack };
 
 /// Reshapes a progress of 0..1. Both ends stay exact.
 float Eased(Ease ease, float progress);

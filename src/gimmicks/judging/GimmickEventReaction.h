@@ -21,6 +21,8 @@ protected:
     virtual void OnCompleteEnd();
 
     void UpdateCompletion(bool isSatisfied);
+    /// Raises nothing.
+    void SetComplete(bool isComplete) { _isComplete = isComplete; }
 
 private:
     engine::Routine Wait();
