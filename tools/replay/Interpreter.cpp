@@ -52,8 +52,7 @@ void Interpreter::Run(std::span<const Line> lines) {
         } catch (const ScriptError&) {
             throw;
         } catch (const std::exception& failure) {
-            if (!_screenshotFolder.empty())
-                Guarded(nullptr, [&] { _game.Screenshot(_screenshotFolder / "failure.png"); });
+            _game.ScreenshotFailure(_screenshotFolder);
             line.Fail(failure.what());
         }
     }

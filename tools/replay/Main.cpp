@@ -7,6 +7,7 @@
 
 #include "engine/platform/Files.h"
 #include "replay/Interpreter.h"
+#include "replay/Monkey.h"
 
 using namespace replay;
 namespace fs = std::filesystem;
@@ -21,6 +22,7 @@ struct Options {
     fs::path screenshotFolder;
     int framesPerSecond = 60;
     std::uint64_t seed = 1;
+    std::int64_t monkeyFrames = 0;
     bool verbose = false;
 };
 
@@ -35,6 +37,12 @@ void Play(const Options& options, Stats& stats) {
 
     Playthrough game(std::move(setup), stats);
     Interpreter(game, options.screenshotFolder).Run(actions);
+    try {
+        Monkey(game, options.seed).Play(options.monkeyFrames);
+    } catch (const std::exception& failure) {
+        game.ScreenshotFailure(options.screenshotFolder);
+        throw std::runtime_error(fmt::format("the monkey, in frame {}: {}", game.Frames(), failure.what()));
+    }
     game.Quit();
 }
 
@@ -50,6 +58,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--fps", options.framesPerSecond, "Frames in a second of game time")
         ->check(CLI::Range(10, 1000));
     commandLine.add_option("--seed", options.seed, "Seed the game's randomness");
+    commandLine.add_option("--monkey", options.monkeyFrames, "After the script, play at random for so many frames")
+        ->type_name("FRAMES");
     commandLine.add_option("--stats", options.statsFile, "Write measurements as JSON")->type_name("FILE");
     commandLine.add_option("--screenshots", options.screenshotFolder, "Take the script's screenshots into this folder")
         ->type_name("DIR");

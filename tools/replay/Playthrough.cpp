@@ -106,7 +106,7 @@ Vec2 Playthrough::DirectionTo(const Object& target, const Vec3& offset) const {
 
 void Playthrough::Aim(Ref<Object> target, const Vec3& offset) {
     const int settleFrames = FramesIn(kSettleTime);
-    for (int frames = FramesIn(kAimTime); frames > -settleFrames && target; --frames) {
+    for (int frames = FramesIn(kAimTime); frames > -settleFrames && target && Camera::Main(); --frames) {
         const Vec2 direction = DirectionTo(*target, offset);
         _hand = StepToward(_hand, direction, std::max(frames, 1));
         _head = StepToward(_head, direction, std::max(frames, 1));
@@ -170,6 +170,10 @@ void Playthrough::Screenshot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     if (!_offscreen->Capture()->SavePng(file)) throw std::runtime_error("cannot write " + file.string());
     ThrowOnErrors();
+}
+
+void Playthrough::ScreenshotFailure(const std::filesystem::path& folder) {
+    if (_game && !folder.empty()) Guarded(nullptr, [&] { Screenshot(folder / "failure.png"); });
 }
 
 }  // namespace replay

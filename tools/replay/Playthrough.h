@@ -30,6 +30,7 @@ public:
     Playthrough(Setup setup, Stats& stats);
     ~Playthrough();
 
+    std::int64_t Frames() const { return _stats.Frames(); }
     void Step();
     void Wait(float seconds);
     /// Runs frames until `condition` holds, and says whether it did in time.
@@ -53,6 +54,8 @@ public:
     void Restart();
     void Quit();
     void Screenshot(const std::filesystem::path& file);
+    /// Leaves a picture of what went wrong in `folder`, if one is given and the game still runs.
+    void ScreenshotFailure(const std::filesystem::path& folder);
 
 private:
     void Start();

@@ -1,0 +1,78 @@
+#include "replay/Monkey.h"
+
+#include "engine/render/Camera.h"
+#include "replay/Facts.h"
+#include "snake/pointer/SnakePointer.h"
+
+using namespace engine;
+
+namespace replay {
+namespace {
+
+/// Far longer than any talk, fade or load takes under random clicking.
+constexpr float kLongestLock = 180.0f;  ///< seconds
+
+std::vector<Ref<Object>> TargetsInReach() {
+    std::vector<Ref<Object>> targets;
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return targets;
+    for (const auto& interaction : FindComponents<QZ::Action::IInteraction>()) {
+        const Transform& target = interaction->CachedTrans();
+        if (Distance(target.Position(), camera->GetTransform().Position()) < QZ::SnakePointer::kRaycastMaxDistance) {
+            targets.emplace_back(&target.GetObject());
+        }
+    }
+    return targets;
+}
+
+}  // namespace
+
+void Monkey::Play(std::int64_t frames) {
+    const std::int64_t end = _game.Frames() + frames;
+    const Fact ready = GameFacts().at("ready");
+    float lastReady = Time::UnscaledNow();
+    while (_game.Frames() < end) {
+        Act();
+        if (ready.measure({}) != 0.0) lastReady = Time::UnscaledNow();
+        if (Time::UnscaledNow() - lastReady > kLongestLock) throw std::runtime_error("the input is locked");
+    }
+}
+
+void Monkey::Act() {
+    const int roll = _random.Range(0, 100);
+    if (roll < 25) {
+        ClickSomeTarget();
+    } else if (roll < 55) {
+        const Vec2 direction = _game.Hand() + RandomPair(70.0f, 50.0f);
+        _game.Swing({direction.x, Clamp(direction.y, -80.0f, 80.0f)}, _random.Range(0.03f, 1.0f));
+    } else if (roll < 65) {
+        _game.Click();
+    } else if (roll < 70) {
+        _game.Click(RandomPair(1.0f, 1.0f));
+    } else if (roll < 78) {
+        _game.Touch(RandomPair(1.0f, 1.0f));
+    } else if (roll < 82) {
+        _game.Touch(std::nullopt);
+    } else if (roll < 86) {
+        _game.Look(RandomPair(180.0f, 60.0f));
+    } else if (roll < 88) {
+        _game.Press(&HeadsetState::app);
+    } else {
+        _game.Wait(_random.Range(0.0f, 1.5f));
+    }
+}
+
+void Monkey::ClickSomeTarget() {
+    const std::vector<Ref<Object>> targets = TargetsInReach();
+    if (!targets.empty()) {
+        const Ref<Object> target = targets[_random.Range(0, static_cast<int>(targets.size()))];
+        _game.Aim(target, _random.InsideUnitSphere() * 0.3f);
+    }
+    _game.Click();
+}
+
+Vec2 Monkey::RandomPair(float x, float y) {
+    return {_random.Range(-x, x), _random.Range(-y, y)};
+}
+
+}  // namespace replay
