@@ -6,6 +6,7 @@
 
 #include "app/BuildSettings.h"
 #include "core/Register.h"
+#include "creatures/Register.h"
 #include "engine/Register.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
@@ -30,6 +31,7 @@ void RegisterGame(Registry& registry) {
     RegisterCore(registry);
     RegisterSnake(registry);
     RegisterGimmicks(registry);
+    RegisterCreatures(registry);
 }
 
 WorldSettings MakeSettings(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder) {

@@ -121,7 +121,11 @@ bool Animator::HasState(NameId state) const {
 }
 
 int Animator::LayerCount() const {
-    return static_cast<int>(Player().Graph().layers.size());
+    return static_cast<int>(Graph().layers.size());
+}
+
+const AnimatorGraph& Animator::Graph() const {
+    return Player().Graph();
 }
 
 }  // namespace engine

@@ -73,6 +73,7 @@ public:
     AnimatorStateInfo CurrentState(int layer = 0) const;
     bool HasState(NameId state) const;
     int LayerCount() const;
+    const AnimatorGraph& Graph() const;
 
     /// Scales the time of every layer.
     float Speed() const { return _speed; }

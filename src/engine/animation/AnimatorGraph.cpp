@@ -132,13 +132,14 @@ private:
 
 void ReadParameters(const Node& node, AnimatorGraph& graph) {
     if (const Node* triggers = node.Find("triggers")) {
-        for (const Node& name : triggers->Items()) graph.parameters.push_back({NameHash(name.Text()), true});
+        for (const Node& name : triggers->Items())
+            graph.parameters.push_back({NameHash(name.Text()), true, 0.0f, std::string(name.Text())});
     }
     if (const Node* parameters = node.Find("parameters")) {
         for (const Node& entry : parameters->Entries()) {
             const bool isBool = entry.Text() == "true" || entry.Text() == "false";
             const float initial = isBool ? static_cast<float>(entry.Bool()) : entry.Float();
-            graph.parameters.push_back({NameHash(entry.Key()), false, initial});
+            graph.parameters.push_back({NameHash(entry.Key()), false, initial, std::string(entry.Key())});
         }
     }
 }

@@ -15,6 +15,7 @@ struct AnimatorGraph {
         int id = 0;
         bool isTrigger = false;
         float initial = 0.0f;
+        std::string name;
     };
 
     struct Condition {

@@ -1,0 +1,18 @@
+#include "creatures/Register.h"
+
+#include "creatures/accessors/EroiAnimatorAccess.h"
+#include "creatures/accessors/MolochAnimatorAccess.h"
+#include "creatures/accessors/PelmuAnimatorAccess.h"
+#include "creatures/framework/PelmuBiteInteraction.h"
+#include "creatures/framework/PelmuManager.h"
+#include "creatures/framework/PelmuVoiceController.h"
+#include "engine/assets/Registry.h"
+
+using namespace QZ::Accessors;
+using namespace QZ::Pelmu;
+
+void RegisterCreatures(engine::Registry& registry) {
+    registry.Add<PelmuBiteInteraction, PelmuManager, PelmuVoiceController>();
+    registry.Add<EroiAnimatorAccess, MolochAnimatorAccess, MonitoringMolochAnimatorAccess, PelmuAnimatorAccess,
+                 UniqueMolochAnimatorAccess>();
+}
