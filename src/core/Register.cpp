@@ -2,6 +2,11 @@
 
 #include "core/analytics/Analytics.h"
 #include "core/animation/AnimationEventManager.h"
+#include "core/boot/FirstRunSettings.h"
+#include "core/boot/NoticeBoxes.h"
+#include "core/boot/OBBLoader.h"
+#include "core/boot/SaveDataLoadManager.h"
+#include "core/boot/TermsBoxController.h"
 #include "core/effects/EffectSpawnBase.h"
 #include "core/effects/EffectSpawnCollisionEnter.h"
 #include "core/effects/RentalEffect.h"
@@ -28,6 +33,10 @@
 #include "core/stage/StageBoot.h"
 #include "core/store/TempStoreManager.h"
 #include "core/talk/DisplayText.h"
+#include "core/story/KamishibaiController.h"
+#include "core/story/KamishibaiEvents.h"
+#include "core/story/KamishibaiSystemManager.h"
+#include "core/story/StoryScenes.h"
 #include "core/talk/TalkAnimationController.h"
 #include "core/talk/TalkController.h"
 #include "core/text/TextBestFitConditions.h"
@@ -41,6 +50,7 @@
 #include "engine/assets/Registry.h"
 
 void RegisterCore(engine::Registry& registry) {
+    using namespace QZ::Kamishibai::System;
     using namespace QZ::System;
     using namespace QZ::UI;
     using namespace Tuvesk::Vuvorire::Utility;
@@ -50,6 +60,10 @@ void RegisterCore(engine::Registry& registry) {
     registry.Add<AutoSaveManager, SaveIndicator, MoveAutoSaver, ArchievedAreaSaver, StageKeyData>();
     registry.Add<StageManager, SceneLoader, SceneLauncher, StageBoot, SimpleSceneChanger, NextScene>();
     registry.Add<StageSoundManager>();
+    registry.Add<OBBLoader, TermsChecker, ForceLanguageSetting, ForceLanguageSettingSaver, SaveDataLoadManager>();
+    registry.Add<AgreementBoxController, AgreeButton, AttensionBoxController, TermsBoxController, GuidelinesButton>();
+    registry.Add<KamishibaiController, KamishibaiSystemManager, SoundEvent, TextEvent, SceneChangeEvent>();
+    registry.Add<WakeupScene, FirstHomeScene, SailingScene>();
     registry.Add<FogController, GlobalFogDisabler, SceneLightingLoad>();
     registry.Add<SimpleLOD, SimpleLODManager, BatchLODManager, BatchLODParent>();
     registry.Add<Player, StartAnchor, FastTravelPoint, FastTravelKinoko>();

@@ -8,18 +8,14 @@
 using namespace engine;
 using namespace Tuvesk::Vuvorire::Utility;
 
-namespace {
+namespace QZ::System {
 
-void FadeOutTo(const Object& camera, const std::string& sceneName) {
-    camera.RequireComponent<SimpleFader>().FadeOut([sceneName] {
-        Log::Info("Change scene to {}", sceneName);
-        SceneController::Instance()->ChangeScene(sceneName);
+void FadeOutToScene(const Object& camera, std::string_view sceneName) {
+    camera.RequireComponent<SimpleFader>().FadeOut([name = std::string(sceneName)] {
+        Log::Info("Change scene to {}", name);
+        SceneController::Instance()->ChangeScene(name);
     });
 }
-
-}  // namespace
-
-namespace QZ::System {
 
 void SimpleSceneChanger::Describe(Schema<SimpleSceneChanger>& schema) {
     schema.Field("_sceneName", &SimpleSceneChanger::_sceneName).Operation("GoToNext", &SimpleSceneChanger::GoToNext);
@@ -28,7 +24,7 @@ void SimpleSceneChanger::Describe(Schema<SimpleSceneChanger>& schema) {
 void SimpleSceneChanger::GoToNext() {
     if (std::exchange(_isTransitioning, true)) return;
     const Ref<Camera> camera = Camera::Main();
-    FadeOutTo(camera->GetObject(), _sceneName);
+    FadeOutToScene(camera->GetObject(), _sceneName);
 }
 
 }  // namespace QZ::System
@@ -61,5 +57,5 @@ Routine NextScene::ChangeAfter(float delay) {
     _isMoving = true;
     co_await Countdown(delay);
     _isFading = true;
-    FadeOutTo(*_camera, _nextSceneName);
+    QZ::System::FadeOutToScene(*_camera, _nextSceneName);
 }

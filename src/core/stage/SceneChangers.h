@@ -6,6 +6,9 @@
 
 namespace QZ::System {
 
+/// Fades out with the `SimpleFader` on `camera`, then changes scene.
+void FadeOutToScene(const engine::Object& camera, std::string_view sceneName);
+
 /// Fades the main camera out, then changes scene.
 class SimpleSceneChanger : public engine::Component {
 public:

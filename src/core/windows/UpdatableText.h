@@ -10,7 +10,7 @@ class Text;
 
 namespace QZ::UI {
 
-/// A fixed caption that is fetched again, in the selected language, whenever its menu refreshes.
+/// A fixed caption in the selected language, fetched when it starts and again whenever its menu refreshes.
 class UpdatableText : public engine::Component, public IUpdatableContent {
 public:
     static void Describe(engine::Schema<UpdatableText>& schema);
@@ -18,6 +18,8 @@ public:
     void OnUpdate() override;
 
 private:
+    void Start() override { OnUpdate(); }
+
     StringKey _stringKey = StringKey::NoSet;
     engine::Ref<engine::Text> _text;
 };
