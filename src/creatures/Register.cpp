@@ -3,6 +3,10 @@
 #include "creatures/accessors/EroiAnimatorAccess.h"
 #include "creatures/accessors/MolochAnimatorAccess.h"
 #include "creatures/accessors/PelmuAnimatorAccess.h"
+#include "creatures/captives/EroiBehavior.h"
+#include "creatures/captives/EroiMover.h"
+#include "creatures/captives/GoalArea.h"
+#include "creatures/captives/StagePrincessEroiBehavior.h"
 #include "creatures/framework/PelmuBiteInteraction.h"
 #include "creatures/framework/PelmuManager.h"
 #include "creatures/framework/PelmuVoiceController.h"
@@ -13,6 +17,8 @@ using namespace QZ::Pelmu;
 
 void RegisterCreatures(engine::Registry& registry) {
     registry.Add<PelmuBiteInteraction, PelmuManager, PelmuVoiceController>();
+    registry
+        .Add<EloiAnimationEventReceiver, EroiBehavior, EroiMover, StagePrincessEroiBehavior, QZ::System::GoalArea>();
     registry.Add<EroiAnimatorAccess, MolochAnimatorAccess, MonitoringMolochAnimatorAccess, PelmuAnimatorAccess,
                  UniqueMolochAnimatorAccess>();
 }
