@@ -18,7 +18,6 @@ using namespace QZ::System;
 namespace QZ {
 namespace {
 
-constexpr float kLeastUpwardPull = 0.4f;
 /// A full pull is a unit vector times 100, which often measures just under 100.
 constexpr float kPullTolerance = 0.01f;
 
@@ -31,6 +30,7 @@ SnakeControllerMain* LiveSnake() {
 void Treasure::Describe(Schema<Treasure>& schema) {
     schema.Required("_treasureID", &Treasure::_treasureID)
         .Field("_needPowerMax", &Treasure::_needPowerMax)
+        .Field("_needUpwardPower", &Treasure::_needUpwardPower)
         .Field("_getAnimationDuration", &Treasure::_getAnimationDuration)
         .Field("_maxScale", &Treasure::_maxScale)
         .Required("_item", &Treasure::_item)
@@ -90,7 +90,7 @@ bool Treasure::CheckOpen() const {
     Vec3 bitePoint;
     Vec3 stretch;  // It points against the pull.
     if (snake == nullptr || !snake->GetStrechParameter(bitePoint, stretch, &GetTransform())) return false;
-    if (Length(stretch) < _needPowerMax - kPullTolerance || -stretch.y <= kLeastUpwardPull) return false;
+    if (Length(stretch) < _needPowerMax - kPullTolerance || -stretch.y <= _needUpwardPower) return false;
     snake->ForceFinishAction();
     return true;
 }
