@@ -1,7 +1,6 @@
-#include "gimmicks/breaking/Breakable.h"
-
 #include "engine/physics/Body.h"
-#include "gimmicks/breaking/CollisionSound.h"
+#include "foundation/behaviours/ContactEventNotificator.h"
+#include "gimmicks/breaking/Breakable.h"
 #include "support/LiveSnakeTest.h"
 
 using namespace engine;
@@ -26,7 +25,9 @@ protected:
     Body: {{useGravity: false}}
     Breakable: {{_ignoreColliderTags: [Tree]}}
     CollisionSound: {{_soundPatternType: Triple, _smallSoundKey: SE_OBJ_STONE_S, _largeSoundKey: SE_OBJ_STONE_L}}
-- {{name: Wall, tag: {}, position: [0, 0, 1.5], components: {{BoxCollider: }}}})", wallTag));
+    ContactEventNotificator:
+- {{name: Wall, tag: {}, position: [0, 0, 1.5], components: {{BoxCollider: }}}})",
+                         wallTag));
     }
 
     void ThrowStone(float speed) {
@@ -42,8 +43,11 @@ TEST_F(BreakableTest, ImpactsWearItDownByTheirSpeedBeyondItsHardness) {
         const char* wallTag;
         std::vector<float> speeds;
         bool breaks;
-    } cases[] = {{"Untagged", {6.1f}, false}, {"Untagged", {6.1f, 6.1f}, true}, {"Untagged", {11.1f}, true},
-                 {"Untagged", {0.5f, 11.1f}, true}, {"Tree", {15.0f}, false}};
+    } cases[] = {{"Untagged", {6.1f}, false},
+                 {"Untagged", {6.1f, 6.1f}, true},
+                 {"Untagged", {11.1f}, true},
+                 {"Untagged", {0.5f, 11.1f}, true},
+                 {"Tree", {15.0f}, false}};
     for (const auto& [wallTag, speeds, breaks] : cases) {
         RestartGame();
         LoadStoneAndWall(wallTag);
@@ -53,12 +57,16 @@ TEST_F(BreakableTest, ImpactsWearItDownByTheirSpeedBeyondItsHardness) {
 }
 
 TEST_F(BreakableTest, KnockSoundsByItsStrength) {
+    using namespace Tuvesk::Vuvorire;
     const std::pair<float, bool> cases[] = {{3.0f, false}, {4.0f, true}, {5.0f, false}, {6.0f, true}, {12.0f, false}};
     for (const auto& [speed, sounds] : cases) {
         RestartGame();
         LoadStoneAndWall("Untagged");
+        bool hasSounded = false;
+        Get<Utility::ContactEventNotificator>("Stone").OnEnter.Add(
+            [&] { hasSounded = FindComponent<Sound::AudioSourceAutoDisable>() != nullptr; });
         ThrowStone(speed);
-        EXPECT_EQ(FindComponent<Tuvesk::Vuvorire::Sound::AudioSourceAutoDisable>() != nullptr, sounds) << speed;
+        EXPECT_EQ(hasSounded, sounds) << speed;
     }
 }
 
@@ -69,8 +77,8 @@ TEST_F(BreakableTest, BreakingTellsItsNeighboursAndItsGroupOnceAndEndsAnyBite) {
 - name: Shelf
   components: {Breakout: {_needsInactiveWhenBreakout: true}}
   children:
-    - {name: A, template: templates/items/Pot, position: [6, 0.75, 9]}
-    - {name: B, template: templates/items/Pot, position: [12, 0.75, 9]}
+    - {name: A, template: templates/items/pot, position: [6, 0.75, 9]}
+    - {name: B, template: templates/items/pot, position: [12, 0.75, 9]}
 - {name: Mat, position: [6, 0, 9], components: {BoxCollider: {isTrigger: true}, Neighbour: }})");
     ASSERT_TRUE(Bite("Crate"));
     Get<Breakable>("Shelf/A").Break();
@@ -87,7 +95,7 @@ TEST_F(BreakableTest, PotSurvivesTheBiteAndSmashesWhenDroppedNearOrFar) {
     for (const float distance : {6.0f, 12.0f, 21.0f}) {
         SCOPED_TRACE(distance);
         RestartGame();
-        Begin(fmt::format("- {{template: templates/items/Pot, position: [0, 0.75, {}]}}", distance));
+        Begin(fmt::format("- {{template: templates/items/pot, position: [0, 0.75, {}]}}", distance));
         ASSERT_TRUE(Bite("Pot"));
         StepSeconds(1.0f);
         Swing(0.0f, 35.0f, 0.8f);

@@ -1,7 +1,6 @@
-#include "gimmicks/fire/Burnable.h"
-
 #include "engine/render/MeshRenderer.h"
-#include "support/GameTest.h"
+#include "gimmicks/fire/Burnable.h"
+#include "support/LiveSnakeTest.h"
 
 using namespace engine;
 using namespace QZ::Gimmick;
@@ -10,7 +9,7 @@ namespace {
 
 constexpr Vec3 kAway{0.0f, 50.0f, 0.0f};
 
-class BurnableTest : public GameTest {
+class BurnableTest : public LiveSnakeTest {
 protected:
     /// The bush smoulders for 3 s and burns for 4 + 2.
     Burnable& LoadBushAndTwoFlames() {
@@ -60,13 +59,23 @@ TEST_F(BurnableTest, FireRunsAlongAHedgeWhichReportsOnceAtTheEnd) {
     Load(R"(
 - name: Hedge
   components: {Burnout: }
-  children: [{template: templates/fire/Thicket, at: [[0, 0, 0], [5.4, 0, 0], [10.8, 0, 0]]}]
-- {template: templates/fire/Torch, position: [-4.4, 0, 0], overrides: {Brand: {components: {Body: {isKinematic: true}}}}})");
+  children: [{template: templates/fire/thicket, at: [[0, 0, 0], [5.4, 0, 0], [10.8, 0, 0]]}]
+- {template: templates/fire/torch, position: [-4.4, 0, 0], overrides: {Brand: {components: {Body: {isKinematic: true}}}}})");
     const auto thickets = FindComponents<Burnable>();
     std::vector<bool> reports;
     Get<Burnout>("Hedge").OnBurnouted.Add([&] { reports.push_back(thickets.back()->HasBurned()); });
     StepSeconds(8.0f);
     EXPECT_THAT(reports, testing::ElementsAre(true));
+}
+
+TEST_F(BurnableTest, TorchThatFallsOffTheIslandComesBack) {
+    Begin("- {template: templates/fire/torch, position: [0, 0, 99]}");
+    const Vec3 home = TransformOf("Brand").Position();
+    for (int fall = 0; fall < 2; ++fall) {
+        TransformOf("Brand").SetPosition(home + kForward * 10.0f);
+        StepSeconds(8.0f);
+        EXPECT_THAT(TransformOf("Brand").Position(), IsNear(home, 0.1f));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "gimmicks/items/Crystal.h"
-
 #include <numeric>
 
 #include "core/progress/StageDataModel.h"
@@ -8,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/models/ModelAllocator.h"
+#include "gimmicks/items/Crystal.h"
 #include "gimmicks/items/CrystalGetter.h"
 #include "gimmicks/items/FlyingItem.h"
 #include "support/LiveSnakeTest.h"
@@ -25,7 +24,9 @@ protected:
     static std::vector<Ref<Crystal>> InUse() { return FindComponents<Crystal>(); }
 
     CrystalGetter& BeginWithGetter(std::string_view fields) {
-        Begin(fmt::format("- {{name: Getter, position: [0, 1, 9], components: {{CrystalGetter: {{_fixGetter: true, {}}}}}}}", fields));
+        Begin(fmt::format(
+            "- {{name: Getter, position: [0, 1, 9], components: {{CrystalGetter: {{_fixGetter: true, {}}}}}}}",
+            fields));
         return Get<CrystalGetter>("Getter");
     }
 
@@ -39,7 +40,8 @@ protected:
         }
         RestartGame();
         EnterStage(StageKey::ST02);
-        Load(scene + fmt::format("- {{name: All, components: {{CrystalDistributor: {{_crystalGetterList: [{}]}}}}}}", list));
+        Load(scene +
+             fmt::format("- {{name: All, components: {{CrystalDistributor: {{_crystalGetterList: [{}]}}}}}}", list));
         MakeStageReady();
         std::vector<int> shares;
         for (const auto& getter : FindComponents<CrystalGetter>()) shares.push_back(getter->PoolCount());
@@ -73,7 +75,7 @@ TEST_F(CrystalTest, AmountIsCreditedWhateverThePoolHolds) {
 
 TEST_F(CrystalTest, CrystalRentedAgainStartsAfreshAtAnyPointOfItsFlight) {
     CrystalGetter& getter = BeginWithGetter("_fixCount: 100");
-    Hub().GetCrystalManager().Init(nullptr, {{Resources::Load<Template>("templates/items/Crystal"), 1}}, false);
+    Hub().GetCrystalManager().Init(nullptr, {{Resources::Load<Template>("templates/items/crystal"), 1}}, false);
     getter.Get(1);
     const Ref<Crystal> crystal = InUse().at(0);
     const auto& item = crystal->RequireComponent<FlyingItem>();
@@ -107,7 +109,9 @@ TEST_F(CrystalTest, CrystalsGoBackToThePoolWithTheirScene) {
 }
 
 TEST_F(CrystalTest, CrystalStopsInWaterAndRisesFromThere) {
-    Begin("- {name: Pond, layer: Water, position: [0, 4, 9], components: {BoxCollider: {isTrigger: true, size: [9, 2, 9]}}}");
+    Begin(
+        "- {name: Pond, layer: Water, position: [0, 4, 9], components: {BoxCollider: {isTrigger: true, size: [9, 2, "
+        "9]}}}");
     const Ref<Crystal> crystal = Hub().GetCrystalManager().RentalObject({0, 7, 9}, kIdentity);
     crystal->SetImpulse(0.0f, 0.0f, true);
     StepSeconds(1.0f);

@@ -1,7 +1,6 @@
-#include "gimmicks/items/Treasure.h"
-
 #include "core/progress/ProgressModels.h"
 #include "core/tables/ProgressDataSets.h"
+#include "gimmicks/items/Treasure.h"
 #include "support/LiveSnakeTest.h"
 
 using namespace engine;
@@ -15,13 +14,16 @@ TEST_F(TreasureTest, ChestOpensOnlyUnderAHardUpwardPullNearOrFar) {
     const struct {
         float right, up;
         bool opens;
-    } pulls[] = {{0, 10, false}, {50, 0, false}, {-50, 0, false}, {50, 8, false}, {0, -40, false},
-                 {0, 45, true},  {25, 40, true}, {-25, 40, true}};
+    } pulls[] = {{0, 10, false},  {50, 0, false}, {-50, 0, false}, {50, 8, false},
+                 {0, -40, false}, {0, 45, true},  {25, 40, true},  {-25, 40, true}};
     for (const float distance : {7.0f, 12.0f, 21.0f}) {
         for (const auto& pull : pulls) {
             SCOPED_TRACE(fmt::format("{} right and {} up, {} away", pull.right, pull.up, distance));
             RestartGame();
-            Begin(fmt::format("- {{template: templates/items/Chest, position: [0, 0, {}], components: {{Treasure: {{_alwaysNoGet: true}}}}}}", distance));
+            Begin(
+                fmt::format("- {{template: templates/items/chest, position: [0, 0, {}], components: {{Treasure: "
+                            "{{_alwaysNoGet: true}}}}}}",
+                            distance));
             ASSERT_TRUE(Bite("Clasp"));
             Swing(pull.right, pull.up, 0.6f);
             StepSeconds(0.4f);
@@ -31,7 +33,7 @@ TEST_F(TreasureTest, ChestOpensOnlyUnderAHardUpwardPullNearOrFar) {
 }
 
 TEST_F(TreasureTest, FoundChestStaysEmptyUnlessItIgnoresTheRecord) {
-    Begin("- {template: templates/items/Chest, position: [0, 0, 9]}");
+    Begin("- {template: templates/items/chest, position: [0, 0, 9]}");
     Treasure& chest = Get<Treasure>("Chest");
     std::string events;
     chest.OnOpened.Add([&] { events += "opened "; });
@@ -43,8 +45,9 @@ TEST_F(TreasureTest, FoundChestStaysEmptyUnlessItIgnoresTheRecord) {
     EXPECT_EQ(events, "opened got");
 
     Load(R"(
-- {name: Found, template: templates/items/Chest}
-- {name: Lesson, template: templates/items/Chest, components: {Treasure: {_alwaysNoGet: true}}})", "Later");
+- {name: Found, template: templates/items/chest}
+- {name: Lesson, template: templates/items/chest, components: {Treasure: {_alwaysNoGet: true}}})",
+         "Later");
     Step();
     EXPECT_TRUE(Get<Treasure>("Found").IsOpened());
     EXPECT_FALSE(Get<Treasure>("Lesson").IsOpened());
@@ -52,7 +55,8 @@ TEST_F(TreasureTest, FoundChestStaysEmptyUnlessItIgnoresTheRecord) {
 
 TEST_F(TreasureTest, EveryTreasureHasAModel) {
     const auto table = Resources::Find<TreasureDataSet>("TreasureDataSet");
-    for (const auto& row : table->Buffer) EXPECT_TRUE(Resources::Find<Template>("Treasures/" + row.ResourcePath)) << row.ID;
+    for (const auto& row : table->Buffer)
+        EXPECT_TRUE(Resources::Find<Template>("Treasures/" + row.ResourcePath)) << row.ID;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include "gimmicks/joints/JointConnector.h"
-
 #include "engine/physics/Joint.h"
+#include "gimmicks/joints/JointConnector.h"
 #include "support/LiveSnakeTest.h"
 
 using namespace engine;
@@ -43,7 +42,7 @@ TEST_F(JointConnectorTest, TurnipNeedsAPullNearOrFar) {
     for (const float distance : {7.0f, 12.0f, 21.0f}) {
         SCOPED_TRACE(distance);
         RestartGame();
-        Begin(fmt::format("- {{template: templates/items/Turnip, position: [0, 0, {}]}}", distance));
+        Begin(fmt::format("- {{template: templates/items/turnip, position: [0, 0, {}]}}", distance));
         ASSERT_TRUE(Bite("Bulb"));
         StepSeconds(1.0f);
         EXPECT_TRUE(FindObject("Taproot"));
