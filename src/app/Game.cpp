@@ -14,6 +14,7 @@
 #include "gimmicks/Register.h"
 #include "keys/Register.h"
 #include "snake/Register.h"
+#include "ui/Register.h"
 
 using namespace engine;
 
@@ -32,6 +33,7 @@ void RegisterGame(Registry& registry) {
     RegisterSnake(registry);
     RegisterGimmicks(registry);
     RegisterCreatures(registry);
+    RegisterGameUi(registry);
 }
 
 WorldSettings MakeSettings(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder) {

@@ -7,6 +7,7 @@
 #include "replay/Facts.h"
 #include "snake/body/SnakeControllerMain.h"
 #include "snake/body/SnakeJointController.h"
+#include "ui/signs/SignboardPageController.h"
 
 using namespace engine;
 using namespace QZ::System;
@@ -47,6 +48,11 @@ double InStage(const Arguments& words) {
     return stages.CurrentStageKey() == ParseKey<StageKey>(words[0]) && stages.IsReady();
 }
 
+double Reading(const Arguments&) {
+    const auto panel = FindComponent<QZ::UI::SignboardPageController>();
+    return panel && panel->IsOpen();
+}
+
 double Talking(const Arguments&) {
     return std::ranges::any_of(FindComponents<TalkController>(), [](auto& talk) { return talk->IsTalking(); });
 }
@@ -71,6 +77,7 @@ FactTable GameFacts() {
         {"biting", {0, Biting}},
         {"stretch", {0, Stretch}},
         {"stage", {1, InStage}},
+        {"reading", {0, Reading}},
         {"talking", {0, Talking}},
         {"crystals", {0, Crystals}},
         {"cleared", {1, Progress<StageKey, StageDataModel, &StageDataModel::IsCleared>}},

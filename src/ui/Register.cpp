@@ -1,0 +1,24 @@
+#include "ui/Register.h"
+
+#include "engine/assets/Registry.h"
+#include "ui/paper/DialogPaperAnimatorAccess.h"
+#include "ui/signs/Signboard.h"
+#include "ui/signs/SignboardPageController.h"
+#include "ui/tutorial/ActionTutorials.h"
+#include "ui/tutorial/OneTimeTutorials.h"
+#include "ui/tutorial/TutorialObject.h"
+#include "ui/tutorial/TutorialScroll.h"
+#include "ui/tutorial/TutorialStageManager.h"
+#include "ui/tutorial/WeightTutorial.h"
+
+void RegisterGameUi(engine::Registry& registry) {
+    using namespace QZ::Tutorials;
+    using namespace QZ::UI;
+
+    registry.Add<Signboard, SignboardPageController, TextBoxManager, QZ::Accessors::DialogPaperAnimatorAccess>();
+    registry.Add<Tutorial, AreaTutorial, TutorialStageManager>();
+    registry.Add<TutorialScroll, TutorialArrow, TutorialObject, ChaseTutorialObject>();
+    registry.Add<BiteTutorial, MoveTutorial, ConnectableTutorial, PonPonTutorial, TreasureTutorial>();
+    registry.Add<AreaVolumeTutorial, WeightTutorial>();
+    registry.Add<MenuTutorial, FastTravelTutorial, MenuTutorialArrow, FastTravelUsedTutorial>();
+}
