@@ -1,6 +1,4 @@
 #include "core/player/Player.h"
-#include "core/progress/ProgressModels.h"
-#include "core/progress/UserDataModel.h"
 #include "core/stage/StageManager.h"
 #include "core/talk/TalkController.h"
 #include "engine/platform/Preferences.h"
@@ -28,8 +26,7 @@ QZ::SnakeControllerMain* LiveSnake() {
 double Ready(const Arguments&) {
     const QZ::SnakeControllerMain* snake = LiveSnake();
     if (snake == nullptr || snake->CurrentSnakeActionController() == nullptr) return false;
-    return snake->CanReaction() && !snake->IsDisableActionController() &&
-           !Player::GetPlayer()->IsFadeExec();
+    return snake->CanReaction() && !snake->IsDisableActionController() && !Player::GetPlayer()->IsFadeExec();
 }
 
 double Biting(const Arguments&) {
@@ -57,34 +54,12 @@ double Talking(const Arguments&) {
     return std::ranges::any_of(FindComponents<TalkController>(), [](auto& talk) { return talk->IsTalking(); });
 }
 
-double Crystals(const Arguments&) {
-    const auto user = ModelAllocator::TryGetModel<UserDataModel>();
-    return user ? user->CrystalAmount() : 0;
-}
-
-/// A flag of the model that a key names. Asking creates no model, and a misspelt key throws.
-template <class Key, class ModelType, bool ModelType::*flag>
-double Progress(const Arguments& words) {
-    const auto model = ModelAllocator::TryGetModel<ModelType>(EnumName(ParseKey<Key>(words[0])));
-    return model && (*model).*flag;
-}
-
 }  // namespace
 
 FactTable GameFacts() {
     return {
-        {"ready", {0, Ready}},
-        {"biting", {0, Biting}},
-        {"stretch", {0, Stretch}},
-        {"stage", {1, InStage}},
-        {"reading", {0, Reading}},
-        {"talking", {0, Talking}},
-        {"crystals", {0, Crystals}},
-        {"cleared", {1, Progress<StageKey, StageDataModel, &StageDataModel::IsCleared>}},
-        {"solved", {1, Progress<GimmickFlagKey, GimmickDataModel, &GimmickDataModel::HasResolved>}},
-        {"found", {1, Progress<TreasureKey, TreasureDataModel, &TreasureDataModel::HasGot>}},
-        {"freed", {1, Progress<EloiKey, EloiModel, &EloiModel::HasReleased>}},
-        {"setting", {1, Setting}},
+        {"ready", {0, Ready}},     {"biting", {0, Biting}},   {"stretch", {0, Stretch}}, {"stage", {1, InStage}},
+        {"reading", {0, Reading}}, {"talking", {0, Talking}}, {"setting", {1, Setting}},
     };
 }
 

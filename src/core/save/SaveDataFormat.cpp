@@ -3,6 +3,8 @@
 #include <bit>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "core/save/nrbf/Reader.h"
 #include "core/save/nrbf/Writer.h"
 

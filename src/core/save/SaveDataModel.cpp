@@ -61,6 +61,17 @@ void SaveDataModel::CreateOrLoad() {
     }
 }
 
+void SaveDataModel::EnsureLoaded() {
+    const Pointer model = GetDefaultModel();
+    if (model->IsLoaded()) return;
+    std::shared_ptr<SaveData> data;
+    SaveDataManager::Instance()->LoadAsync(model->ID(),
+                                           [&](std::shared_ptr<SaveData> read) { data = std::move(read); });
+    SaveDataManager::FinishTasks();
+    model->TakeOver(std::move(data));
+    CreateAllStageData();
+}
+
 void SaveDataModel::Save(const Pointer& model, std::function<void(bool)> callback) {
     if (!model->_saveData) {
         Log::Error("Save data is not created. Please check a status for save data loding or creating.");
@@ -80,19 +91,22 @@ void SaveDataModel::Load(Pointer model, LoadCallback callback) {
 }
 
 Routine SaveDataModel::LoadInMainThread(Pointer model, std::shared_ptr<SaveData> data, LoadCallback callback) {
-    if (data) {
-        Store(*data);
-    } else {
-        Log::Info("Not found a save data. will create new save data.");
-        data = SaveDataManager::Instance()->Create(model->ID());
-    }
-    model->_saveData = std::move(data);
-    model->Apply();
-
+    model->TakeOver(std::move(data));
     const auto loaded = std::static_pointer_cast<SaveDataModel>(model->Clone());
     model->OnLoaded(*loaded);
     if (callback) callback(loaded);
     co_return;
+}
+
+void SaveDataModel::TakeOver(std::shared_ptr<SaveData> data) {
+    if (data) {
+        Store(*data);
+    } else {
+        Log::Info("Not found a save data. will create new save data.");
+        data = SaveDataManager::Instance()->Create(ID());
+    }
+    _saveData = std::move(data);
+    Apply();
 }
 
 bool SaveDataModel::ExistsData() const {

@@ -29,6 +29,9 @@ public:
     static void CreateAllStageData();
     /// Loads the default slot if it has a file; else creates a record and saves it.
     static void CreateOrLoad();
+    /// For a start that bypasses the front end: unless the default slot has a record, gives it its file's or a new one.
+    /// This waits for the disk.
+    static void EnsureLoaded();
     /// Returns at once. `callback` runs on the save thread, so it may do no more than set an atomic flag that it shares
     /// the ownership of. A slot without a record calls it with false right away.
     static void Save(const Pointer& model, std::function<void(bool succeeded)> callback = {});
@@ -64,6 +67,7 @@ public:
 private:
     static engine::Routine LoadInMainThread(Pointer model, std::shared_ptr<SaveData> data, LoadCallback callback);
 
+    void TakeOver(std::shared_ptr<SaveData> data);
     std::vector<std::string> RecordedIds(const std::type_info& type) const;
 
     std::shared_ptr<SaveData> _saveData;

@@ -1,5 +1,6 @@
 #include "core/stage/StageBoot.h"
 
+#include "core/save/SaveDataModel.h"
 #include "foundation/scenes/SceneController.h"
 
 using namespace engine;
@@ -13,6 +14,7 @@ void StageBoot::Describe(Schema<StageBoot>& schema) {
 }
 
 void StageBoot::OnCreate() {
+    SaveDataModel::EnsureLoaded();  // before the stage's objects look at their models
     StageManager::Instance()->StartSceneLoad(_sceneStructureData);
     // At once, so that the shared scenes are there before the stage's own objects, as after a game scene's load.
     for (const SceneIndexDef scene : _addtiveSceneList) {

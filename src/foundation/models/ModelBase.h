@@ -31,7 +31,7 @@ public:
     /// Runs once, when this becomes the stored model of its class and id.
     virtual void Initialize() {}
 
-    /// Raised on the thread that made the change, which for a saved model can be the save thread.
+    /// Raised on the thread that made the change. The play time that a save adds is announced on the main thread.
     engine::Signal<ModelBase&> OnUpdate;
 
 protected:

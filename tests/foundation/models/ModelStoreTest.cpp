@@ -61,7 +61,7 @@ TEST_F(ModelStoreTest, ListenersTravelWithClonesAndHearOfEachChange) {
     EXPECT_THAT(watcher.seen, ElementsAre(1, 2));
 }
 
-TEST_F(ModelStoreTest, HoldingTheLockMakesAReadAndWriteOneStep) {
+TEST_F(ModelStoreTest, HoldingTheLockMakesAReadAndWriteOneStepAcrossThreads) {
     ModelAllocator::Instance();
     const auto earn = [] {
         for (int i = 0; i < 2000; ++i) {
