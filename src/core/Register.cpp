@@ -24,6 +24,9 @@
 #include "core/save/AutoSaveManager.h"
 #include "core/save/MovePointSavers.h"
 #include "core/save/SaveDataManager.h"
+#include "core/sound/AmbientSoundManager.h"
+#include "core/sound/EventSounds.h"
+#include "core/sound/RentalSound.h"
 #include "core/sound/StageSoundManager.h"
 #include "core/stage/FogController.h"
 #include "core/stage/LoadingProgress.h"
@@ -51,6 +54,7 @@
 
 void RegisterCore(engine::Registry& registry) {
     using namespace QZ::Kamishibai::System;
+    using namespace QZ::Sound;
     using namespace QZ::System;
     using namespace QZ::UI;
     using namespace Tuvesk::Vuvorire::Utility;
@@ -59,11 +63,13 @@ void RegisterCore(engine::Registry& registry) {
     registry.Add<SaveDataManager, SyncSaveLoader>();
     registry.Add<AutoSaveManager, SaveIndicator, MoveAutoSaver, ArchievedAreaSaver, StageKeyData>();
     registry.Add<StageManager, SceneLoader, SceneLauncher, StageBoot, SimpleSceneChanger, NextScene>();
-    registry.Add<StageSoundManager>();
     registry.Add<OBBLoader, TermsChecker, ForceLanguageSetting, ForceLanguageSettingSaver, SaveDataLoadManager>();
     registry.Add<AgreementBoxController, AgreeButton, AttensionBoxController, TermsBoxController, GuidelinesButton>();
     registry.Add<KamishibaiController, KamishibaiSystemManager, SoundEvent, TextEvent, SceneChangeEvent>();
     registry.Add<WakeupScene, FirstHomeScene, SailingScene>();
+    registry.Add<StageSoundManager, AmbientSoundManager, InteractiveAmbientSound>();
+    registry.Add<Tuvesk::Vuvorire::Sound::AmbientSoundUpdater>();
+    registry.Add<QZ::RentalSound, GimmickAmbientSound, BittenSound, DisconnectSound>();
     registry.Add<FogController, GlobalFogDisabler, SceneLightingLoad>();
     registry.Add<SimpleLOD, SimpleLODManager, BatchLODManager, BatchLODParent>();
     registry.Add<Player, StartAnchor, FastTravelPoint, FastTravelKinoko>();

@@ -6,6 +6,7 @@
 
 #include "assetgen/Images.h"
 #include "assetgen/Models.h"
+#include "assetgen/Sounds.h"
 #include "engine/assets/Registry.h"
 #include "engine/scene/World.h"
 
@@ -22,6 +23,7 @@ struct Kind {
 const std::map<std::string, Kind> kKinds{
     {"models", {".glb", [](const Node& recipe, const Recipes& all) { return EncodeGltf(BuildModel(recipe, all)); }}},
     {"images", {".png", [](const Node& recipe, const Recipes&) { return MakePng(recipe); }}},
+    {"sounds", {".wav", MakeWav}},
 };
 
 void Generate(const Kind& kind, const std::filesystem::path& recipeFolder, const std::filesystem::path& outputFolder) {

@@ -15,6 +15,7 @@ UPWARD = {
     "core/player/FastTravelPoint.cpp": ("snake", "a fast-travel point has a move point below it"),
     "core/player/Player.cpp": ("snake", "the rig initialises the snake and warps it to the start"),
     "core/story/StoryScenes.cpp": ("snake", "the first greeting at home locks the snake's input"),
+    "core/sound/AmbientSoundManager.cpp": ("snake", "ambient sound follows the move points"),
     "core/talk/TalkController.cpp": ("snake", "a talk locks the snake's input"),
 }
 

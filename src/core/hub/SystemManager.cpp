@@ -1,6 +1,7 @@
 #include "core/hub/SystemManager.h"
 
 #include "core/effects/EffectManager.h"
+#include "core/sound/AmbientSoundManager.h"
 #include "core/stage/StageManager.h"
 #include "core/stage/TimeManager.h"
 #include "core/tables/EventDataSets.h"
@@ -8,6 +9,7 @@
 #include "gimmicks/items/Crystal.h"
 
 using namespace engine;
+using Tuvesk::Vuvorire::Sound::AmbientSoundUpdater;
 using Tuvesk::Vuvorire::Sound::AudioMixerManager;
 
 namespace QZ::System {
@@ -57,6 +59,7 @@ void SystemManager::OnAwake() {
 Routine SystemManager::SetUp() {
     _eventManager.Init(_playerDataSet, _gimmickDataSet);
     _soundManager.Init(&GetTransform(), _soundDataTable, _soundSetting);
+    _soundManager.OnAmbientStarted.Add(&AmbientSoundUpdater::Mark);
     _stringManager.Init(_stringDataTable, _licenseDataTable, _termsDataTable, _privacyDataTable);
 
     if (_isStartSplashScene) {

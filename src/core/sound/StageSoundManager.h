@@ -3,7 +3,7 @@
 #include "foundation/singletons/SingletonMonoBehavior.h"
 #include "keys/SoundKey.h"
 
-namespace QZ::System {
+namespace QZ::Sound {
 
 /// Remembers which zone sound a stage played last, so that the next one can differ.
 class StageSoundManager : public TembrikLibrary::SingletonMonoBehavior<StageSoundManager> {
@@ -15,4 +15,4 @@ private:
     SoundKey _stageSoundKey = SoundKey::NoSet;
 };
 
-}  // namespace QZ::System
+}  // namespace QZ::Sound

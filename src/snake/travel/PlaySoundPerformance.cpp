@@ -7,6 +7,7 @@
 
 using namespace engine;
 using namespace QZ::System;
+using QZ::Sound::StageSoundManager;
 
 namespace QZ::Action {
 

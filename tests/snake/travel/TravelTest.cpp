@@ -14,6 +14,7 @@
 using namespace engine;
 using namespace QZ::Action;
 using namespace QZ::System;
+using QZ::Sound::StageSoundManager;
 using testing::ElementsAre;
 using testing::SizeIs;
 
