@@ -74,7 +74,6 @@ TEST_F(ShippedSoundsTest, APlaceIsSoftlyAudibleAndABusyMomentDoesNotClip) {
             Hub().Sound().PlaySE(key, ears + 5.0f * kRight);
         }
         const Level busy = Listen(1.0f);
-        fmt::print("LEVEL {} {} {} / {} {}\n", scene, calm.decibels, calm.peak, busy.decibels, busy.peak);
         EXPECT_GT(busy.decibels, calm.decibels + 2.0f);
         EXPECT_LT(busy.peak, 1.0f);
     }

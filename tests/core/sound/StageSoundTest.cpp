@@ -46,8 +46,10 @@ protected:
     void Begin(StageKey stage) {
         std::string table = "_paramterList:\n- {InteractiveAmbientSoundID: 1, AmbientSound: {SoundKey: AMB_OCEAN}}\n";
         for (int i = 1; i <= 10; ++i) {
-            table += fmt::format("- {{InteractiveAmbientSoundID: 2, AmbientSound: "
-                                 "{{SoundKey: AMB_RIVER, Volume: {}, ParameterID: {}}}}}\n", i / 10.0, i);
+            table += fmt::format(
+                "- {{InteractiveAmbientSoundID: 2, AmbientSound: "
+                "{{SoundKey: AMB_RIVER, Volume: {}, ParameterID: {}}}}}\n",
+                i / 10.0, i);
         }
         WriteContent("resources/AmbientSoundData/ST02.yaml", table);
         EnterStage(stage);
@@ -83,7 +85,8 @@ TEST_F(AmbienceTest, BeginsAtTheNearestPointAndFollowsThePlayerUntilTheStageEnds
     Travel("Cave", "Shore");
     Load("- {name: Second, components: {AmbientSoundManager: }}", "More");
     StepSeconds(kFadeTime);
-    EXPECT_THAT(Playing(SoundKey::AMB_OCEAN), SizeIs(1)) << "a duplicate manager goes quietly, and nothing is listed twice";
+    EXPECT_THAT(Playing(SoundKey::AMB_OCEAN), SizeIs(1))
+        << "a duplicate manager goes quietly, and nothing is listed twice";
 
     Find("Ambience").Destroy();
     StepSeconds(kFadeTime);
@@ -112,18 +115,20 @@ TEST_F(AmbienceTest, AMovedLoopIsSavedIntoItsOwnEntry) {
 }
 
 TEST_F(StageSoundTest, AGimmicksLoopPlaysWhenSolvedOrReversedWhenNot) {
-    Solve("ST02_GM01");
+    Solve("ST02_GM05");
     struct Case {
         const char* gimmick;
         bool isReversed;
         int plays;
     };
-    for (const Case& c : {Case{"ST02_GM01", false, 1}, {"ST02_GM01", true, 0}, {"ST02_GM02", false, 0}, {"ST02_GM02", true, 1}}) {
+    for (const Case& c :
+         {Case{"ST02_GM05", false, 1}, {"ST02_GM05", true, 0}, {"ST01_GM04", false, 0}, {"ST01_GM04", true, 1}}) {
         SCOPED_TRACE(fmt::format("{} {}", c.gimmick, c.isReversed));
         Load(fmt::format(R"(
 - name: Mill
   components: {{GimmickAmbientSound: {{_gimmickKey: {}, _enableReverse: {}}}}}
-  children: [{{name: Wheel, components: {{RentalSound: {{_key: SE_GIMMICK_WHEELMOVE}}}}}}])", c.gimmick, c.isReversed));
+  children: [{{name: Wheel, components: {{RentalSound: {{_key: SE_GIMMICK_WHEELMOVE}}}}}}])",
+                         c.gimmick, c.isReversed));
         Step();
         EXPECT_THAT(Playing(SoundKey::SE_GIMMICK_WHEELMOVE), SizeIs(c.plays));
         Find("Mill").SetActive(false);
@@ -139,7 +144,7 @@ TEST_F(StageSoundTest, ADelayedStopEndsTheLoopEvenIfItIsHiddenMeanwhile) {
     Load(R"(
 - name: Mill
   components:
-    GimmickAmbientSound: {_gimmickKey: ST02_GM01, _enableReverse: true, _delayTime: 1}
+    GimmickAmbientSound: {_gimmickKey: ST02_GM05, _enableReverse: true, _delayTime: 1}
     RentalSound: {_key: SE_GIMMICK_WHEELMOVE})");
     StepSeconds(0.9f);
     EXPECT_THAT(Playing(SoundKey::SE_GIMMICK_WHEELMOVE), IsEmpty());
@@ -154,11 +159,11 @@ TEST_F(StageSoundTest, ADelayedStopEndsTheLoopEvenIfItIsHiddenMeanwhile) {
 }
 
 TEST_F(StageSoundTest, ARentalDoesNotPlayWhileInactiveOrOnceItsGimmickIsSolved) {
-    Solve("ST02_GM01");
+    Solve("ST02_GM05");
     Load(R"(
 - {name: Hidden, active: false, components: {RentalSound: {_key: SE_OBJ_FIRE}}}
-- {name: Doused, components: {RentalSound: {_key: SE_OBJ_FIRE, _gimmickKey: ST02_GM01}}}
-- {name: Burning, components: {RentalSound: {_key: SE_OBJ_FIRE, _gimmickKey: ST02_GM02}}})");
+- {name: Doused, components: {RentalSound: {_key: SE_OBJ_FIRE, _gimmickKey: ST02_GM05}}}
+- {name: Burning, components: {RentalSound: {_key: SE_OBJ_FIRE, _gimmickKey: ST01_GM04}}})");
     for (const char* name : {"Hidden", "Doused", "Burning"}) Get<QZ::RentalSound>(name).Play();
     EXPECT_THAT(Playing(SoundKey::SE_OBJ_FIRE), SizeIs(1));
 }
