@@ -1,0 +1,145 @@
+#include "ui/signs/Signboard.h"
+
+#include "core/save/AutoSaveManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+#include "ui/signs/SignboardMasterData.h"
+#include "ui/signs/SignboardPageController.h"
+
+using namespace engine;
+using namespace QZ::UI;
+using testing::ElementsAre;
+
+namespace {
+
+class SignboardTest : public GameTest {
+protected:
+    SignboardTest() {
+        WriteContent("tables/StringDataSet.yaml", R"(
+Buffer:
+  - {KeyName: HELLO, Texts: Board}
+  - {KeyName: UI_YES, Texts: "Calm {X}", Frame: Character}
+  - {KeyName: UI_NO, Texts: "{X} and {X}", Frame: Strong}
+  - {KeyName: UI_BACK, Texts: Same, Frame: None}
+)");
+        RestartGame();
+        Load(R"(
+- template: templates/signs/page-panel
+- {template: templates/signs/sign, components: {Signboard: {_stringKeyList: [HELLO]}}}
+- {template: templates/signs/sign, name: Blank}
+- template: templates/signs/villager
+  position: [9, 0, 0]
+  components: {Signboard: {_stringKeyList: [UI_YES, UI_NO, UI_BACK], _pageChangeSeSetList: [{PageIndex: 1, SoundKey: SE_UI_CASHIER}]}}
+)");
+        Step(2);
+    }
+
+    Signboard& Sign(std::string_view name = "Villager") { return Get<Signboard>(name); }
+    SignboardPageController& Panel() { return Get<SignboardPageController>("PagePanel"); }
+    std::string Words() { return Get<Text>("Page/Words").GetText(); }
+    const Sprite* Frame() { return Get<Image>("Page/Frame").GetSprite().get(); }
+    bool Shows(std::string_view path) { return Find(path).IsActive(); }
+    static int Saves() { return QZ::System::AutoSaveManager::Instance()->RequestCount(); }
+
+    /// How many sounds `action` starts.
+    int SoundsOf(const Callback& action) {
+        Hub().Sound().StopAllSE();
+        action();
+        const auto sources = FindComponents<AudioSource>();
+        return static_cast<int>(std::ranges::count_if(sources, [](auto& source) { return source->IsPlaying(); }));
+    }
+};
+
+TEST_F(SignboardTest, PagesThroughItsFramesAndStopsAtTheLast) {
+    std::vector<SystemEventKey> events;
+    Bus().SystemEventKeyDispatcher.Add([&](SystemEventKey key) { events.push_back(key); });
+
+    Sign().OpenSignboardPage();
+    EXPECT_THAT(TransformOf("PagePanel").Position(), IsNear(TransformOf("Villager/PanelAnchor").Position()));
+    EXPECT_TRUE(Shows("Page/Next") && !Shows("Page/Close"));
+    const Sprite* calm = Frame();
+
+    Panel().OverrideText("{X}5");
+    Sign().NextSignboardPage();
+    EXPECT_EQ(Words(), "{X}5 and {X}5");
+    const Sprite* strong = Frame();
+    EXPECT_NE(strong, calm);
+    StepSeconds(0.6f);
+    EXPECT_EQ(Sign().GetAnimator()->GetFloat("TalkBlend"), 1.0f);
+
+    Sign().NextSignboardPage();
+    Sign().NextSignboardPage();
+    EXPECT_EQ(Words(), "Same");
+    EXPECT_EQ(Frame(), strong);
+    EXPECT_TRUE(Sign().IsLastPage() && !Shows("Page/Next"));
+
+    Get<Button>("Page/Close").Click();
+    EXPECT_FALSE(Sign().IsOpen());
+    EXPECT_EQ(TransformOf("PagePanel").Parent(), nullptr);
+    using enum SystemEventKey;
+    EXPECT_THAT(events, ElementsAre(TalkStart, TalkNext, TalkNext, TalkEnd));
+}
+
+TEST_F(SignboardTest, OnlyCharactersHaveVoicesAndPageSoundsStayWithTheirSign) {
+    EXPECT_EQ(SoundsOf([&] { Sign().OpenSignboardPage(); }), 2);
+    EXPECT_EQ(SoundsOf([&] { Sign().NextSignboardPage(); }), 3);
+    Sign().CloseSignboardPage();
+
+    Sign("Sign").UpdateStringKeyList({StringKey::HELLO, StringKey::HELLO});
+    EXPECT_EQ(SoundsOf([&] { Sign("Sign").OpenSignboardPage(); }), 1);
+    EXPECT_EQ(SoundsOf([&] { Sign("Sign").NextSignboardPage(); }), 1);
+}
+
+TEST_F(SignboardTest, OpeningMarksEveryPageReadAndSavesEachOnce) {
+    EXPECT_TRUE(Shows("Villager/Marker"));
+    const int before = Saves();
+    for (int visit = 0; visit < 2; ++visit) {
+        Sign().OpenSignboardPage();
+        Sign().CloseSignboardPage();
+        EXPECT_EQ(Saves(), before + 3);
+    }
+    EXPECT_FALSE(Shows("Villager/Marker"));
+    EXPECT_TRUE(Shows("Sign/Marker"));
+
+    Sign().UpdateStringKeyList({StringKey::HELLO});
+    EXPECT_TRUE(Shows("Villager/Marker"));
+}
+
+TEST_F(SignboardTest, AnEmptySignHasNoMarkerAndAClickCanCloseIt) {
+    EXPECT_FALSE(Shows("Blank/Marker"));
+    Sign("Blank").OpenSignboardPage();
+    Sign("Blank").NextSignboardPage();
+    EXPECT_EQ(Words(), "There is no text!");
+    EXPECT_TRUE(Sign("Blank").IsLastPage());
+    EXPECT_TRUE(Shows("Page/Close"));
+}
+
+TEST_F(SignboardTest, AnInterruptionSurvivesAForcedCloseAndRunsOnceHoweverOftenArmed) {
+    int purchases = 0;
+    Panel().OnPageChange.Add([&] { Sign().EnableInteruption([&] { ++purchases; }); });
+    Sign().OpenSignboardPage();
+    Sign().CloseSignboardPageWithInteraction();
+    EXPECT_TRUE(Sign().EnabledInteruption());
+
+    Sign().OpenSignboardPage();
+    StepSeconds(0.3f);
+    Get<Button>("Page/Accept").Click();
+    EXPECT_EQ(purchases, 1);
+    EXPECT_FALSE(Shows("PagePanel"));
+
+    Sign().DisableInteruption();
+    Panel().OnInteruption();
+    EXPECT_EQ(purchases, 1);
+    EXPECT_TRUE(Shows("PagePanel") && !Shows("Page/Accept"));
+}
+
+TEST_F(SignboardTest, TheTableRefusesAnIdItLacks) {
+    EXPECT_NE(SignboardMasterData::GetValue(1).Image, nullptr);
+    EXPECT_THROW(SignboardMasterData::GetValue(-1), std::out_of_range);
+}
+
+}  // namespace
