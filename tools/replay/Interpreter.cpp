@@ -22,6 +22,16 @@ Vec3 NextOffset(Words& words) {
     return words.Accept("offset") ? Vec3{words.NextNumber(), words.NextNumber(), words.NextNumber()} : kZero;
 }
 
+std::vector<Line> WithArgument(std::vector<Line> lines, const std::string& argument) {
+    for (Line& line : lines) {
+        for (std::string& word : line.words) {
+            if (word.starts_with('$')) word.replace(0, 1, argument);
+        }
+        line.body = WithArgument(std::move(line.body), argument);
+    }
+    return lines;
+}
+
 [[noreturn]] void FailCondition(std::string_view what, const Condition& condition) {
     throw std::runtime_error(fmt::format("{} (it is {:g})", what, condition.Measure()));
 }
@@ -92,10 +102,25 @@ void Interpreter::Run(const Line& line) {
     } else if (command == "screenshot") {
         const std::filesystem::path file = _screenshotFolder / (words.Next() + ".png");
         if (!_screenshotFolder.empty()) _game.Screenshot(file);
+    } else if (command == "define") {
+        _defined[words.Next()] = line.body;
     } else {
-        throw std::runtime_error("unknown command");
+        return RunDefined(line);
     }
     words.RequireEnd();
+}
+
+void Interpreter::RunDefined(const Line& call) {
+    // Out of reach while it runs, so that it cannot call itself.
+    auto definition = _defined.extract(call.words[0]);
+    if (definition.empty()) throw std::runtime_error("unknown command");
+    if (call.words.size() != 2) throw std::runtime_error("expected one argument");
+    try {
+        Run(WithArgument(definition.mapped(), call.words[1]));
+    } catch (const ScriptError& failure) {
+        call.Fail(std::string("\n  ") + failure.what());
+    }
+    _defined.insert(std::move(definition));
 }
 
 void Interpreter::Aim(Words& words) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <span>
 
 #include "replay/Playthrough.h"
@@ -27,9 +28,11 @@ private:
     void Touch(Words& words);
     void Until(Words& words);
     void Repeat(Words& words, std::span<const Line> body);
+    void RunDefined(const Line& call);
 
     Playthrough& _game;
     std::filesystem::path _screenshotFolder;
+    std::map<std::string, std::vector<Line>> _defined;
 };
 
 }  // namespace replay

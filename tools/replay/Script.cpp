@@ -32,10 +32,10 @@ std::vector<Line> Read(const std::filesystem::path& file, int depth) {
     for (std::string written; std::getline(stream, written);) {
         Line line{file, ++number, SplitWords(written), {}};
         if (line.words.empty()) continue;
-        if (line.words[0] == "repeat") {
+        if (line.words[0] == "repeat" || line.words[0] == "define") {
             open.push_back(std::move(line));
         } else if (line.words[0] == "end") {
-            if (open.size() == 1) line.Fail("there is no repeat to end");
+            if (open.size() == 1) line.Fail("there is nothing to end");
             open[open.size() - 2].body.push_back(std::move(open.back()));
             open.pop_back();
         } else if (line.words[0] == "include" && line.words.size() == 2) {
@@ -46,7 +46,7 @@ std::vector<Line> Read(const std::filesystem::path& file, int depth) {
             open.back().body.push_back(std::move(line));
         }
     }
-    if (open.size() > 1) open.back().Fail("this repeat has no end");
+    if (open.size() > 1) open.back().Fail("this has no end");
     return std::move(open.front().body);
 }
 

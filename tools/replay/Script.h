@@ -19,7 +19,7 @@ struct Line {
     std::filesystem::path file;
     int number = 0;
     std::vector<std::string> words;
-    std::vector<Line> body;  ///< What stands between a `repeat` and its `end`.
+    std::vector<Line> body;  ///< What stands between a `repeat` or `define` and its `end`.
 
     [[noreturn]] void Fail(std::string_view problem) const;
 };

@@ -129,16 +129,16 @@ void RequireItemCount(const Node& node, std::size_t count) {
     if (!node.IsList() || node.Items().size() != count) node.Fail(fmt::format("expected a list of {}", count));
 }
 
-Component& ReadComponent(const Node& path, const References& references, bool (*matches)(Component&),
+Component& ReadComponent(const Node& path, const References& references, bool (*matches)(Component*),
                          const std::type_info& type) {
     const Object& object = references.FindObject(path);
     if (const std::size_t colon = path.Text().find(':'); colon != std::string::npos) {
         Component& named = RequireComponentByKey(object, path.Text().substr(colon + 1), path);
-        if (!matches(named)) path.Fail(fmt::format("\"{}\" is no {}", path.Text(), TypeName(type)));
+        if (!matches(&named)) path.Fail(fmt::format("\"{}\" is no {}", path.Text(), TypeName(type)));
         return named;
     }
     for (const auto& component : object.Components()) {
-        if (matches(*component)) return *component;
+        if (matches(component.get())) return *component;
     }
     path.Fail(fmt::format("{} has no {}", object.Path(), TypeName(type)));
 }

@@ -47,7 +47,7 @@ void ReadPlain(const Node& node, Placement& value);
 long long ReadInteger(const Node& node, long long low, long long high);
 int ReadEnum(const Node& node, std::span<const EnumMember> members, const std::type_info& type);
 void RequireItemCount(const Node& node, std::size_t count);
-Component& ReadComponent(const Node& path, const References& references, bool (*matches)(Component&),
+Component& ReadComponent(const Node& path, const References& references, bool (*matches)(Component*),
                          const std::type_info& type);
 
 template <class T>
@@ -172,7 +172,7 @@ struct Codec<Ref<T>> {
         } else if constexpr (std::same_as<T, Transform>) {
             value = &references.FindObject(node).GetTransform();
         } else {
-            const auto matches = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
+            const auto matches = [](Component* component) { return dynamic_cast<T*>(component) != nullptr; };
             value = dynamic_cast<T*>(&detail::ReadComponent(node, references, matches, typeid(T)));
         }
     }

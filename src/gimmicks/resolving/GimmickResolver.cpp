@@ -4,13 +4,6 @@
 
 using namespace engine;
 
-/// A reference to a component of any class: the one that the path names, or else the object's first.
-template <>
-void engine::Codec<Ref<Component>>::Read(const Node& node, Ref<Component>& value, const References& references) {
-    const auto any = [](Component&) { return true; };
-    value = node.IsNull() ? nullptr : &engine::detail::ReadComponent(node, references, any, typeid(Component));
-}
-
 namespace QZ::Gimmick::Resolver {
 
 void GimmickResolver::OnEnable() {
