@@ -4,8 +4,9 @@
 #include "core/progress/UserDataModel.h"
 #include "core/save/AutoSaveManager.h"
 #include "foundation/behaviours/AnimRestore.h"
-#include "foundation/utility/ObjectExtensions.h"
+#include "foundation/utility/Extensions.h"
 #include "foundation/utility/GameObjectUtility.h"
+#include "foundation/utility/ObjectExtensions.h"
 #include "keys/HashedKey.h"
 #include "snake/travel/MoveInteraction.h"
 
@@ -53,9 +54,7 @@ void BatchLODParent::Describe(Schema<BatchLODParent>& schema) {
 }
 
 void BatchLODParent::AddBatchLODController(BatchLODController& controller) {
-    if (std::ranges::count(_controllerList, &controller, &Ref<BatchLODController>::Get) == 0) {
-        _controllerList.emplace_back(&controller);
-    }
+    ListExtensions::AddOnce(_controllerList, &controller);
 }
 
 void BatchLODParent::UpdateLOD() {

@@ -1,19 +1,15 @@
 #include "core/lod/SimpleLOD.h"
 
 #include "core/stage/StageManager.h"
+#include "engine/assets/Registry.h"
 #include "engine/physics/Collider.h"
 #include "foundation/behaviours/AnimRestore.h"
-#include "keys/LayerDef.h"
-#include "keys/TagDef.h"
 
 using namespace engine;
 using QZ::System::StageManager;
 
 namespace Tuvesk::Vuvorire::Utility {
 namespace {
-
-constexpr const char* kHighSuffix = "_High";
-constexpr const char* kLowSuffix = "_Low";
 
 /// "Tree (3)" gives "Tree".
 std::string BaseName(const std::string& objectName) {
@@ -30,14 +26,14 @@ void SimpleLOD::Describe(Schema<SimpleLOD>& schema) {
 
 void SimpleLOD::OnCreate() {
     RequireComponent<Collider>().SetTrigger(true);
-    GetObject().SetLayer(LayerDef::LOD);
+    GetObject().SetLayer(World::Current().GetRegistry().FindLayer(LAYERNAME).value());
 }
 
 void SimpleLOD::Start() {
     const std::string name = BaseName(GetObject().Name());
     if (name.empty()) Log::Info("<color=red>It is not an appropriate object name.</color>");
-    FindVersion(SimpleLODType::High, name + kHighSuffix);
-    FindVersion(SimpleLODType::Low, name + kLowSuffix);
+    FindVersion(SimpleLODType::High, name + HIGH_OBJECT_NAME);
+    FindVersion(SimpleLODType::Low, name + LOW_OBJECT_NAME);
 }
 
 void SimpleLOD::Initialize() {
@@ -51,17 +47,17 @@ void SimpleLOD::Initialize() {
 
 void SimpleLOD::OnTriggerEnter(Collider& other) {
     if (!_isInitialized) Initialize();
-    if (other.GetObject().HasTag(TagDef::PlayerLOD_Inside)) {
+    if (other.GetObject().HasTag(PLAYER_INSIDE_TAGNAME)) {
         UpdateSimpleLOD(_areaA);
-    } else if (other.GetObject().HasTag(TagDef::PlayerLOD_Outside) && _currentSimpleLODType != _areaA) {
+    } else if (other.GetObject().HasTag(PLAYER_OUTSIDE_TAGNAME) && _currentSimpleLODType != _areaA) {
         UpdateSimpleLOD(_areaB);
     }
 }
 
 void SimpleLOD::OnTriggerExit(Collider& other) {
-    if (other.GetObject().HasTag(TagDef::PlayerLOD_Inside)) {
+    if (other.GetObject().HasTag(PLAYER_INSIDE_TAGNAME)) {
         UpdateSimpleLOD(_areaB);
-    } else if (other.GetObject().HasTag(TagDef::PlayerLOD_Outside)) {
+    } else if (other.GetObject().HasTag(PLAYER_OUTSIDE_TAGNAME)) {
         UpdateSimpleLOD(_areaC);
     }
 }

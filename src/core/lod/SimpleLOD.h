@@ -6,6 +6,7 @@
 
 #include "engine/physics/ContactListener.h"
 #include "foundation/singletons/SingletonMonoBehavior.h"
+#include "keys/TagDef.h"
 
 namespace Tuvesk::Vuvorire::Utility {
 
@@ -17,6 +18,12 @@ enum class SimpleLODType { High, Low, None };
 /// its trigger. For an object named "Tree (3)" the versions are its children "Tree_High" and "Tree_Low".
 class SimpleLOD : public engine::Component, public engine::ContactListener {
 public:
+    static constexpr const char* HIGH_OBJECT_NAME = "_High";
+    static constexpr const char* LOW_OBJECT_NAME = "_Low";
+    static constexpr std::string_view PLAYER_INSIDE_TAGNAME = TagDef::PlayerLOD_Inside;
+    static constexpr std::string_view PLAYER_OUTSIDE_TAGNAME = TagDef::PlayerLOD_Outside;
+    static constexpr std::string_view LAYERNAME = "LOD";
+
     static void Describe(engine::Schema<SimpleLOD>& schema);
 
     /// Shows what is shown while the player is far away.

@@ -72,7 +72,9 @@ void Scenes::ApplyPendingChanges() {
         if (scene) Remove(*scene);
     }
     for (std::size_t i = 0; i < loadCount; ++i) Advance(*_loads[i]);
-    std::erase_if(_loads, [](const auto& load) { return load->IsDone(); });
+    // A held load that nobody refers to any more can never be activated.
+    std::erase_if(_loads,
+                  [](const auto& load) { return load->IsDone() || (!load->_isAllowed && load.use_count() == 1); });
 }
 
 void Scenes::Advance(SceneLoad& load) {

@@ -21,7 +21,8 @@ void AnimRestore::OnCreate() {
 }
 
 void AnimRestore::Save() {
-    if (!GetObject().IsActive()) return;
+    // Until their next step, restored animators still report their default states.
+    if (!GetObject().IsActive() || _restoredFrame == Time::FrameCount()) return;
     for (StoreData& data : _storeData) {
         if (!data.IsActive()) continue;
         const AnimatorStateInfo state = data.animator->CurrentState();
@@ -32,6 +33,7 @@ void AnimRestore::Save() {
 
 void AnimRestore::Restore() {
     if (!GetObject().IsActive()) return;
+    _restoredFrame = Time::FrameCount();
     for (const StoreData& data : _storeData) {
         if (data.IsActive()) data.animator->Play(data.fullPathHash, 0, data.normalizedTime);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -31,6 +32,7 @@ private:
     void OnCreate() override;
 
     std::vector<StoreData> _storeData;
+    std::int64_t _restoredFrame = -1;
 };
 
 }  // namespace Tuvesk::Vuvorire::Utility

@@ -5,26 +5,30 @@ using namespace engine;
 namespace TembrikLibrary {
 
 void CountDown::Describe(Schema<CountDown>& schema) {
-    schema.Event("_onChangeValueEventHandler", &CountDown::_onChangeValueEventHandler)
+    schema.Field("IsExec", &CountDown::IsExec)
+        .Field("StartTime", &CountDown::StartTime)
+        .Field("EndTime", &CountDown::EndTime)
+        .Field("NowTime", &CountDown::NowTime)
+        .Event("_onChangeValueEventHandler", &CountDown::_onChangeValueEventHandler)
         .Event("_onCompleteEventHandler", &CountDown::_onCompleteEventHandler);
 }
 
 void CountDown::StartTimer(float beginTime, float targetTime) {
-    _isExec = true;
+    IsExec = true;
     // A little above the begin time, so that a count down reports that second too.
-    _startTime = _nowTime = beginTime + Time::kPhysicsStep;
-    _endTime = targetTime;
+    StartTime = NowTime = beginTime + Time::kPhysicsStep;
+    EndTime = targetTime;
 }
 
 void CountDown::Update() {
-    if (!_isExec) return;
-    const float previous = std::ceil(_nowTime);
-    _nowTime += Sign(_endTime - _startTime) * Time::Delta();
-    if (const float second = std::ceil(_nowTime); second != previous)
-        _onChangeValueEventHandler(static_cast<int>(second));
+    if (!IsExec) return;
+    const float previous = std::ceil(NowTime);
+    NowTime += Sign(EndTime - StartTime) * Time::Delta();
+    const float second = std::ceil(NowTime);
+    if (second != previous) _onChangeValueEventHandler(static_cast<int>(second));
 
-    if (_endTime > _startTime ? _nowTime >= _endTime : _nowTime <= _endTime) {
-        _isExec = false;
+    if (EndTime > StartTime ? NowTime >= EndTime : NowTime <= EndTime) {
+        IsExec = false;
         _onCompleteEventHandler();
     }
 }

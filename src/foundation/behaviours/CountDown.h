@@ -11,8 +11,6 @@ public:
 
     /// A count begun before the component has started is dropped when it does.
     void StartTimer(float beginTime, float targetTime);
-    bool IsExec() const { return _isExec; }
-    float NowTime() const { return _nowTime; }
 
     /// The listener gets the time, rounded up.
     template <class Owner, class Handler>
@@ -32,17 +30,17 @@ public:
         _onCompleteEventHandler.Remove(owner, method);
     }
 
+    bool IsExec = false;     ///< Clear it to pause the count.
+    float StartTime = 0.0f;  ///< seconds
+    float EndTime = 0.0f;
+    float NowTime = 0.0f;
+
 private:
-    void Start() override { _isExec = false; }
+    void Start() override { IsExec = false; }
     void Update() override;
 
     engine::Signal<int> _onChangeValueEventHandler;
     engine::Signal<> _onCompleteEventHandler;
-
-    bool _isExec = false;
-    float _startTime = 0.0f;
-    float _endTime = 0.0f;
-    float _nowTime = 0.0f;
 };
 
 }  // namespace TembrikLibrary

@@ -33,14 +33,12 @@ void Fade::SetAlpha(float alpha) {
 
 void Fade::Initialize() {
     if (_isInitialized) return;
-    const Camera& camera = RequireComponent<Camera>();
+    _eyeCamera = &RequireComponent<Camera>();
     _isInitialized = true;
 
     _fadeQuad = &CreatePrimitive(Primitive::Quad, &GetTransform());
     _fadeQuad->SetSharedMaterial(Material::Plain(kShader));
-    const float height = 2.0f * kMargin * std::tan(camera.FieldOfView() * 0.5f * kDegToRad);
     _fadeQuad->GetTransform().SetLocalPosition(kForward);
-    _fadeQuad->GetTransform().SetLocalScale({height * camera.Aspect(), height, 1.0f});
 
     if (Ref<Fade>& shared = SingletonSlot<Fade>::Get(); !shared) shared = this;
     SetAlpha(_alpha);
@@ -58,6 +56,9 @@ void Fade::LateUpdate() {
 }
 
 void Fade::Paint() {
+    // Fitted every time, since the window can be resized.
+    const float height = 2.0f * kMargin * std::tan(_eyeCamera->FieldOfView() * 0.5f * kDegToRad);
+    _fadeQuad->GetTransform().SetLocalScale({height * _eyeCamera->Aspect(), height, 1.0f});
     _fadeQuad->OwnMaterial()->SetColor(_fadeColor.WithAlpha(_alpha));
 }
 

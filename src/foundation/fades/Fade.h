@@ -3,8 +3,9 @@
 #include "engine/Engine.h"
 
 namespace engine {
+class Camera;
 class Renderer;
-}
+}  // namespace engine
 
 namespace Tuvesk::Vuvorire::Utility {
 
@@ -33,6 +34,7 @@ private:
     engine::Color _fadeColor = engine::kBlack;  ///< Its alpha is not used.
     float _alpha = 0.0f;
 
+    engine::Ref<engine::Camera> _eyeCamera;
     engine::Ref<engine::Renderer> _fadeQuad;
     bool _isInitialized = false;
 };

@@ -1,3 +1,4 @@
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "foundation/fades/SimpleFader.h"
 #include "support/FoundationTest.h"
@@ -46,6 +47,16 @@ TEST_F(FadeTest, CommandsRunInSequenceWhileTheGameIsPaused) {
     EXPECT_THAT(Watch(5), ElementsAre(0.25f, 0.5f, 0.75f, 1.0f, 1.0f));
     EXPECT_THAT(Watch(4), ElementsAre(0.75f, 0.5f, 0.25f, 0.0f));
     EXPECT_THAT(notes, ElementsAre("out", "wait", "in"));
+}
+
+TEST_F(FadeTest, TheQuadStillCoversAWindowThatWasWidened) {
+    Step();
+    Graphics::Get().SetScreenSize({1600, 400});
+    Fade::GetFade()->InToDark();
+    Step();
+
+    const Vec3 size = Find("Eye").GetComponentInChildren<Renderer>()->GetTransform().LocalScale();
+    EXPECT_FLOAT_EQ(size.x / size.y, 4.0f);
 }
 
 TEST_F(FadeTest, ADisposedExecutionLeavesItsSuccessorAlone) {

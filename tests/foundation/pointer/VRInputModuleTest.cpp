@@ -77,6 +77,21 @@ TEST_F(VRInputModuleTest, ClicksInTheFrameAfterThePressHeldOrNot) {
     EXPECT_EQ(FrameAt(0, false), "enter A;") << "nothing was pressed";
 }
 
+TEST_F(VRInputModuleTest, ClicksAButton) {
+    Load(R"(
+- name: Menu
+  position: [-20, 0, 10]
+  components: {Canvas: }
+  children: [{name: Close, components: {RectTransform: {size: 4}, Image: , Button: {OnClick: 'Menu:SetActive(false)'}}}]
+)",
+         "Menu");
+    FrameAt(-20);
+    FrameAt(-20, true);
+    EXPECT_TRUE(Find("Menu").IsActive());
+    FrameAt(-20);
+    EXPECT_FALSE(Find("Menu").IsActive());
+}
+
 TEST_F(VRInputModuleTest, SkipsADisabledPointerAndForgetsADestroyedOne) {
     Get<VRInputPointer>("Hand").SetEnabled(false);
     EXPECT_EQ(FrameAt(0, true), "");
