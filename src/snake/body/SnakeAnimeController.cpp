@@ -21,7 +21,7 @@ constexpr float kScrollPace = 0.55f;
 constexpr float kAnimationShare = 0.025f;
 constexpr float kOverStretchShare = 0.04f;
 constexpr float kStraightNeckBoost = 4.0f;
-constexpr float kNearestHead = 1.5f;  // to the hand, when scrolling back
+constexpr float kNearestHead = 1.5f;  ///< to the hand, when scrolling back
 
 SnakeAnimeController::Record PoseOf(const Transform& bone) {
     return {bone.Position(), bone.Rotation()};
@@ -74,6 +74,8 @@ void SnakeAnimeController::UpdateExtend(const Vec3& targetPoint, Object* targetO
     _bitePoint = targetPoint;
     _onExtendEnd();
     if (!isMoveInteraction) _onBite();
+    // Whoever hears of the bite may make the snake let go, and nothing would ever release a joint made after that.
+    if (_status != Status::Extend) return;
     _jointController->OnBite(targetObject, _bitePoint, isMoveInteraction);
     _animator->SetFloat(kSpeed, 0.0f);
     _status = Status::Bite;

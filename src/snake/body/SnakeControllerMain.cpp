@@ -50,8 +50,7 @@ void SnakeControllerMain::Update() {
     UpdateHandedness(false);
 
     UpdateBodyRotation();
-    const Status status = _animeController->GetStatus();
-    _jointController->Execute(status == Status::Shrink);
+    _jointController->Execute(_animeController->GetStatus() == Status::Shrink);
     UpdateNeck();
 
     const Vec3 reticle = Reticle().GetTransform().Position();
@@ -88,14 +87,25 @@ void SnakeControllerMain::UpdateLineRenderer(const Vec3& targetPosition) {
 }
 
 void SnakeControllerMain::AimAt(const Vec3& targetPoint) {
+    InitExtendTarget(targetPoint);
+    InitInteraction();
+    UpdateInteractionRotation(targetPoint);
+}
+
+void SnakeControllerMain::InitExtendTarget(const Vec3& targetPoint) {
     Action::IInteraction* target = CurrentInteraction();
     _extendTargetPoint = targetPoint;
     _extendTargetObject = target != nullptr ? &target->CachedTrans().GetObject() : nullptr;
-    _isMoveInteraction = dynamic_cast<Action::IMoveInteraction*>(target) != nullptr;
+    _isMoveInteraction = Action::IsKind<Action::IMoveInteraction>(target);
+}
 
+void SnakeControllerMain::InitInteraction() {
     _spline->SetAutoBuild(false);
     _spline->SetForceUnbite(false);
     _isShrinkForceAnime = false;
+}
+
+void SnakeControllerMain::UpdateInteractionRotation(const Vec3& targetPoint) {
     _recordExtendRotation = LookRotation(targetPoint - _supportLine->Position());
 }
 

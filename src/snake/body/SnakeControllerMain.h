@@ -68,6 +68,9 @@ private:
 
     void ReceiveEventMoveStart(PlayerEventKey id);
     void AimAt(const engine::Vec3& targetPoint);
+    void InitExtendTarget(const engine::Vec3& targetPoint);
+    void InitInteraction();
+    void UpdateInteractionRotation(const engine::Vec3& targetPoint);
     void DropLostTarget();
     void UpdateHandedness(bool isStart);
     void UpdateLineRenderer(const engine::Vec3& targetPosition);
@@ -75,6 +78,7 @@ private:
     void UpdateBodyRotation();
     void FaceView(const engine::Quat& view);
     void UpdateNeck();
+    void UpdateExtend();
     void UpdateBite();
     void UpdateShrink();
     void UpdateHeadRotation();

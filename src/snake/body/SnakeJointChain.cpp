@@ -18,8 +18,8 @@ namespace {
 
 constexpr float kSwipeDeadZone = 0.05f;
 constexpr float kMaxLinkPlay = 0.5f;
-constexpr float kFastestTurn = 30.0f;  // degrees a frame
-constexpr float kSteepAim = -0.3f;     // the height of the hand's direction from which it turns most slowly
+constexpr float kRotateTowardsDegreeMax = 30.0f;  ///< degrees a frame
+constexpr float kSteepAim = -0.3f;                // the height of the hand's direction from which it turns most slowly
 
 /// Lays a capsule, which stands along its up axis, along the rod.
 Quat AlongRod() {
@@ -252,7 +252,8 @@ void SnakeJointController::UpdateRotation(bool isShrink) {
     TurnRod(proxy.Rotation());
     _rotateChecker->Halt();
     const float levelness = InverseLerp(kSteepAim, 0.0f, (target * kForward).y);
-    proxy.SetRotation(RotateTowards(proxy.Rotation(), target, Lerp(_rotateTowardsDegree, kFastestTurn, levelness)));
+    proxy.SetRotation(
+        RotateTowards(proxy.Rotation(), target, Lerp(_rotateTowardsDegree, kRotateTowardsDegreeMax, levelness)));
 }
 
 void SnakeJointController::TurnRod(const Quat& rotation) {

@@ -22,7 +22,7 @@ constexpr float kRoundingMargin = 1.000001f;
 constexpr float kTearingForce = 50000.0f;
 
 constexpr float kRecoilOvershoot = 1.25f;
-constexpr float kMaxRecoil = 100.0f;  // degrees
+constexpr float kMaxRecoil = 100.0f;  ///< degrees
 constexpr float kBrokenRecoilHeadStart = 0.4f;
 
 float GradeStretch(float force) {

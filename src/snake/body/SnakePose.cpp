@@ -12,7 +12,7 @@ namespace {
 
 using Status = SnakeAnimeController::Status;
 
-constexpr Vec3 kTowardHead{-1.0f, 0.0f, 0.0f};  // in a bone's space
+constexpr Vec3 kTowardHead{-1.0f, 0.0f, 0.0f};  ///< in a bone's space
 constexpr int kFewestNeckBones = 10;
 constexpr float kNeckRootDepth = 0.3f;
 
@@ -54,13 +54,16 @@ void SnakeControllerMain::FaceView(const Quat& view) {
 
 void SnakeControllerMain::UpdateNeck() {
     switch (_animeController->GetStatus()) {
+        case Status::Extend: return UpdateExtend();
         case Status::Bite: return UpdateBite();
         case Status::Shrink: return UpdateShrink();
-        case Status::Extend:
-            _animeController->UpdateExtend(_extendTargetPoint, _extendTargetObject, _isMoveInteraction);
-            [[fallthrough]];
         default: return UpdateNodeAnimeTransform();
     }
+}
+
+void SnakeControllerMain::UpdateExtend() {
+    _animeController->UpdateExtend(_extendTargetPoint, _extendTargetObject, _isMoveInteraction);
+    UpdateNodeAnimeTransform();
 }
 
 void SnakeControllerMain::UpdateBite() {

@@ -118,7 +118,7 @@ void SnakePointer::SetLockStatus(LockStatus status) {
 void SnakePointer::SetLineColor(const Color& color) {
     _propertyBlock.SetColor(kColorProperty, color);
     if (_lineRenderer) _lineRenderer->SetPropertyBlock(_propertyBlock);
-    if (_modelRenderer) _modelRenderer->SetPropertyBlock(_propertyBlock);
+    if (_modelRenderer && _modelRenderer->GetObject().IsActiveSelf()) _modelRenderer->SetPropertyBlock(_propertyBlock);
 }
 
 void SnakePointer::SetUIPointerActive(bool active) {
@@ -144,8 +144,8 @@ void SnakePointer::DrawLaser() {
 
     _lineRenderer->SetWidth(Lerp(kShortLaserWidth, kLongLaserWidth, InverseLerp(kShortLaser, kLongLaser, length)));
     const auto pointAt = [&](float share) { return kForward * Lerp(_startOffset, length, share); };
-    _lineRenderer->SetPoints(
-        std::array{pointAt(0.0f), pointAt(_lineWidthMaxBeginThreshold), pointAt(_lineWidthMaxEndThreshold), pointAt(1.0f)});
+    _lineRenderer->SetPoints(std::array{pointAt(0.0f), pointAt(_lineWidthMaxBeginThreshold),
+                                        pointAt(_lineWidthMaxEndThreshold), pointAt(1.0f)});
 }
 
 }  // namespace QZ

@@ -17,9 +17,10 @@ float Route::NextDistance() {
     return NextRoute ? Distance(LastPosition(), NextRoute->FirstPosition()) : 0.0f;
 }
 
-void Route::UpdateRoute(std::span<RoutePoint> routePoints) {
+void Route::UpdateRouteImpl(std::span<RoutePoint> routePoints) {
     const float step = routePoints.size() > 1 ? 1.0f / static_cast<float>(routePoints.size() - 1) : 0.0f;
-    for (std::size_t i = 0; i < routePoints.size(); ++i) routePoints[i].Position = PositionAt(step * static_cast<float>(i));
+    for (std::size_t i = 0; i < routePoints.size(); ++i)
+        routePoints[i].Position = PositionAt(step * static_cast<float>(i));
 }
 
 }  // namespace QZ

@@ -37,12 +37,13 @@ public:
     float PrevDistance();
     float NextDistance();
     /// Spreads the points evenly by parameter from the first position to the last. A single point gets the first.
-    void UpdateRoute(std::span<RoutePoint> routePoints);
+    void UpdateRoute(std::span<RoutePoint> routePoints) { UpdateRouteImpl(routePoints); }
 
     engine::Ref<Route> NextRoute;
     engine::Ref<Route> PrevRoute;
 
 protected:
+    virtual void UpdateRouteImpl(std::span<RoutePoint> routePoints);
     /// The position at a parameter of 0..1.
     virtual engine::Vec3 PositionAt(float t) = 0;
 };

@@ -1,9 +1,11 @@
 #include "snake/routes/RouteEventManager.h"
 
 #include "engine/animation/Animator.h"
+#include "foundation/utility/Extensions.h"
 #include "snake/routes/Route.h"
 
 using namespace engine;
+using Tuvesk::Vuvorire::Extension::ListExtensions::AddOnce;
 
 namespace QZ {
 
@@ -38,8 +40,7 @@ void RouteControlPointAnimator::OnMoveEvent() {
 }
 
 void RouteEventManager::Register(RouteControlPointAnimator& pointAnimator) {
-    auto& animators = Instance()->_pointAnimatorList;
-    if (std::ranges::count(animators, &pointAnimator) == 0) animators.push_back(&pointAnimator);
+    AddOnce(Instance()->_pointAnimatorList, &pointAnimator);
 }
 
 void RouteEventManager::Unregister(RouteControlPointAnimator& pointAnimator) {
@@ -47,7 +48,7 @@ void RouteEventManager::Unregister(RouteControlPointAnimator& pointAnimator) {
 }
 
 void RouteEventManager::Broadcast(void (RouteControlPointAnimator::*event)()) {
-    for (RouteControlPointAnimator* animator : Instance()->_pointAnimatorList) (animator->*event)();
+    for (RouteControlPointAnimator* animator : _pointAnimatorList) (animator->*event)();
 }
 
 }  // namespace QZ

@@ -37,13 +37,17 @@ public:
     static void Register(RouteControlPointAnimator& pointAnimator);
     static void Unregister(RouteControlPointAnimator& pointAnimator);
 
-    static void IdleEvent() { Broadcast(&RouteControlPointAnimator::OnIdleEvent); }
-    static void BiteEvent() { Broadcast(&RouteControlPointAnimator::OnBiteEvent); }
-    static void BackEvent() { Broadcast(&RouteControlPointAnimator::OnBackEvent); }
-    static void MoveEvent() { Broadcast(&RouteControlPointAnimator::OnMoveEvent); }
+    static void IdleEvent() { Instance()->IdleEventImpl(); }
+    static void BiteEvent() { Instance()->BiteEventImpl(); }
+    static void BackEvent() { Instance()->BackEventImpl(); }
+    static void MoveEvent() { Instance()->MoveEventImple(); }
 
 private:
-    static void Broadcast(void (RouteControlPointAnimator::*event)());
+    void IdleEventImpl() { Broadcast(&RouteControlPointAnimator::OnIdleEvent); }
+    void BiteEventImpl() { Broadcast(&RouteControlPointAnimator::OnBiteEvent); }
+    void BackEventImpl() { Broadcast(&RouteControlPointAnimator::OnBackEvent); }
+    void MoveEventImple() { Broadcast(&RouteControlPointAnimator::OnMoveEvent); }
+    void Broadcast(void (RouteControlPointAnimator::*event)());
 
     std::vector<RouteControlPointAnimator*> _pointAnimatorList;  ///< Each leaves when it is destroyed.
 };

@@ -28,6 +28,7 @@ private:
     std::unique_ptr<Route> _route;
 };
 
+/// Its route is drawn toward the inner control points, and passes through the first and the last.
 class BezierRouteHolder : public RouteHolder {
 public:
     /// Makes the route's length exact at once.
@@ -37,7 +38,9 @@ private:
     std::unique_ptr<Route> CreateRoute() override;
 };
 
+/// Its route passes through every control point.
 class SplineRouteHolder : public RouteHolder {
+private:
     std::unique_ptr<Route> CreateRoute() override;
 };
 

@@ -11,7 +11,7 @@ constexpr float kChestHeight = 0.05f;
 
 /// From the neck's base to the point before it: backward and a little down, more so as the neck rears up.
 Vec3 BendOffset(const Transform& neckBase) {
-    constexpr float kDroop = 20.0f;  // degrees
+    constexpr float kDroop = 20.0f;  ///< degrees
     constexpr float kMaxDownwardShare = 0.65f;
 
     const Vec3 back = -neckBase.Forward();

@@ -50,22 +50,27 @@ void BiteFixer::Describe(Schema<BiteFixer>& schema) {
 }
 
 void BiteFixer::OnDidArrive(IMoveInteraction&, IMoveInteraction*) {
+    // Arriving again without having left keeps the first record.
+    if (_backupFlags.empty()) {
+        for (const Ref<Body>& body : _rigidbodList) {
+            if (body) _backupFlags.emplace_back(body, body->IsKinematic());
+        }
+    }
     for (const Ref<Body>& body : _rigidbodList) {
-        if (!body || body->IsKinematic()) continue;
-        body->SetKinematic(true);
-        _frozenBodies.push_back(body);
+        if (body) body->SetKinematic(true);
     }
 }
 
 void BiteFixer::OnWillLeave(IMoveInteraction&, IMoveInteraction*) {
-    for (Body* body : _frozenBodies) {
-        if (body != nullptr) body->SetKinematic(false);
+    for (const auto& [body, wasKinematic] : _backupFlags) {
+        if (body) body->SetKinematic(wasKinematic);
     }
-    _frozenBodies.clear();
+    _backupFlags.clear();
 }
 
 void MovePointCameraSetting::Describe(Schema<MovePointCameraSetting>& schema) {
-    schema.Field("_cameraNear", &MovePointCameraSetting::_cameraNear).Field("_cameraFar", &MovePointCameraSetting::_cameraFar);
+    schema.Field("_cameraNear", &MovePointCameraSetting::_cameraNear)
+        .Field("_cameraFar", &MovePointCameraSetting::_cameraFar);
 }
 
 void MovePointCameraSetting::OnDidArrive(IMoveInteraction&, IMoveInteraction*) {

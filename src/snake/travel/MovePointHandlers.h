@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/interaction/IMovePointHandler.h"
@@ -39,7 +40,7 @@ public:
 private:
     std::vector<engine::Ref<engine::Body>> _rigidbodList;
 
-    std::vector<engine::Ref<engine::Body>> _frozenBodies;  ///< Those that were not kinematic before.
+    std::vector<std::pair<engine::Ref<engine::Body>, bool>> _backupFlags;  ///< Whether each was kinematic before.
 };
 
 /// Gives the camera other clip planes while the player is on its point.

@@ -219,6 +219,70 @@ TEST_F(BiteTest, ATargetThatVanishesEndsTheBite) {
     }
 }
 
+TEST_F(BiteTest, ALetGoForcedAsTheJawsCloseLeavesNothingHeld) {
+    BeginWithCrate(8);
+    Bus().PlayerTransformDispatcher.PositionAndRotation.Add([&] { Snake().ForceFinishAction(); });
+    Aim("Crate");
+    Click();
+    EXPECT_TRUE(StepUntilNeck(NeckStatus::Idle));
+    EXPECT_EQ(Snake().GetJointController().GetBiteJoint(), nullptr);
+    EXPECT_TRUE(Snake().CanReaction());
+}
+
+TEST_F(BiteTest, NoJumbleOfClicksAndInterruptionsLeavesItStuck) {
+    Begin(R"(
+- {template: templates/Crate, position: [0, 0.75, 12]}
+- {name: Post, position: [-8, 2, 8], components: {BoxCollider: , Body: {isKinematic: true}, BiteInteraction: }}
+- {name: Eel, position: [8, 2, 8], components: {BoxCollider: , PretendingBiteInteraction: }}
+- {name: Here, template: templates/MovePoint}
+- {name: There, template: templates/MovePoint, position: [0, 0, -8]}
+)");
+    System::Player& player = *System::Player::GetPlayer();
+    const auto clickOn = [&](const char* name) {
+        Aim(name);
+        headset.state.click = true;
+        Step();
+        headset.state.click = false;
+    };
+    const auto forceMove = [&](const char* name, Action::PerformType type) {
+        Snake().CurrentSnakeActionController()->ForcePerformAction(Get<Action::IInteraction>(name), type);
+    };
+    const std::pair<const char*, Callback> deeds[] = {
+        {"crate", [&] { clickOn("Crate"); }},
+        {"post", [&] { clickOn("Post"); }},
+        {"eel", [&] { clickOn("Eel"); }},
+        {"travel", [&] { clickOn(TransformOf("Rig").Position().z < -4.0f ? "Here/Gem" : "There/Gem"); }},
+        {"finish", [&] { Snake().ForceFinishAction(); }},
+        {"idle", [&] { Snake().ForceIdle(); }},
+        {"tear", [&] { Snake().GetJointController().ForceJointBreak(); }},
+        {"return", [&] { forceMove("Here", Action::PerformType::ForceReturn); }},
+        {"fade", [&] { player.StartFade(0.1f, true); }},
+        {"hand", [&] { headset.state.leftHanded = !headset.state.leftHanded; }},
+        {"hide", [&] { Find("Crate").SetActive(!Find("Crate").IsActive()); }},
+    };
+
+    for (int round = 0; round < 100; ++round) {
+        std::string story;
+        for (int i = 0; i < 5; ++i) {
+            const auto& [name, deed] = deeds[Random().Range(0, i == 0 ? 4 : static_cast<int>(std::size(deeds)))];
+            const int pause = std::max(Random().Range(-10, 25), 0);
+            story += fmt::format("{} +{} ", name, pause);
+            deed();
+            Step(pause);
+        }
+        SCOPED_TRACE(story);
+        Snake().ForceFinishAction();
+        ASSERT_TRUE(
+            StepUntil([&] { return Neck() == NeckStatus::Idle && Snake().CanReaction() && !player.IsFadeExec(); }));
+        Step(3);  // The skin follows the animator a frame behind.
+        ASSERT_EQ(Snake().GetJointController().GetBiteJoint(), nullptr);
+        ASSERT_TRUE(Find("Reticle").IsActive());
+        ASSERT_LT(Distance(Head(), TransformOf("Rig").Position()), 5.0f);
+        Find("Crate").SetActive(true);
+        TransformOf("Crate").SetPosition({0, 0.75f, 12});
+    }
+}
+
 TEST_F(BiteTest, ASecondClickCallsOffAReach) {
     BeginWithCrate(20);
     Aim("Crate");

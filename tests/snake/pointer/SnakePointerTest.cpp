@@ -1,5 +1,3 @@
-#include "snake/pointer/SnakePointer.h"
-
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "snake/PointerTest.h"
@@ -7,6 +5,7 @@
 #include "snake/input/ControllerSwipe.h"
 #include "snake/interactions/UIInteraction.h"
 #include "snake/pointer/IInGameMenu.h"
+#include "snake/pointer/SnakePointer.h"
 
 using namespace engine;
 using namespace QZ;
@@ -44,8 +43,9 @@ TEST_F(PointerTest, TheFirstThingThatCountsDecides) {
     for (const auto& [inFront, target, reticleDistance] : cases) {
         SCOPED_TRACE(inFront);
         RestartGame();
-        Begin(fmt::format("- {}\n- {{name: Prize, position: [0, 0, 10], components: {{BoxCollider: , GazeInteraction: }}}}",
-                          inFront));
+        Begin(fmt::format(
+            "- {}\n- {{name: Prize, position: [0, 0, 10], components: {{BoxCollider: , GazeInteraction: }}}}",
+            inFront));
         EXPECT_EQ(TargetName(), target);
         EXPECT_THAT(TransformOf("Reticle").Position(), IsNear({0, 0, reticleDistance}, 0.01f));
         EXPECT_NEAR(Get<LineRenderer>("Laser").Points().back().z, reticleDistance, 0.3f);
@@ -68,7 +68,8 @@ TEST_F(PointerTest, ATargetColoursThePointerAndFlashesForAWhile) {
     EXPECT_EQ(materialCount(), 2u);
     EXPECT_EQ(ring.GetColor(), data->BiteColor);
     EXPECT_EQ(Get<LineRenderer>("Laser").GetPropertyBlock().GetColor(kColorProperty), data->BiteColor);
-    EXPECT_NEAR(TransformOf("Reticle").LocalScale().x / Length(TransformOf("Reticle").Position()), emptyAimScale, 1e-4f);
+    EXPECT_NEAR(TransformOf("Reticle").LocalScale().x / Length(TransformOf("Reticle").Position()), emptyAimScale,
+                1e-4f);
 
     StepSeconds(1.0f);
     EXPECT_EQ(materialCount(), 1u);
@@ -79,6 +80,11 @@ TEST_F(PointerTest, ATargetColoursThePointerAndFlashesForAWhile) {
     AimAt("Crate");
     Find("Crate").SetActive(false);
     EXPECT_EQ(materialCount(), 1u);
+
+    Step();
+    Find("Crate").SetActive(true);
+    Click();
+    EXPECT_EQ(ring.GetFloat(PropertyId("_Thickness")), data->ReticleRingSize) << "a quick click left the ring swollen";
 }
 
 TEST_F(PointerTest, AnActionHidesThePointerAndForbidsTheMenuUnlessLocked) {
@@ -131,7 +137,9 @@ TEST_F(PointerTest, TheFreeReticleRestsOnSurfacesOrFloats) {
 }
 
 TEST_F(PointerTest, SwipesBridgeAPauseOfOneFrameButNotALiftedFinger) {
-    Load("- {name: Pad, components: {ControllerSwipe: , ControllerTap: {_onClickEventHandler: 'Pad:SetActive(false)'}}}");
+    Load(
+        "- {name: Pad, components: {ControllerSwipe: , ControllerTap: {_onClickEventHandler: "
+        "'Pad:SetActive(false)'}}}");
     std::vector<float> steps;
     Get<ControllerSwipe>("Pad").OnSwipeEventHandler.Add([&](const Vec2& step) { steps.push_back(step.x); });
     constexpr float kLifted = -1.0f;

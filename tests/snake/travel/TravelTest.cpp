@@ -61,9 +61,9 @@ TEST_F(TravelTest, AMoveTellsEveryoneInOrder) {
     EXPECT_EQ(heard.front(), "FOCUS_MOVABLE");
     std::erase(heard, "FOCUS_MOVABLE");
     std::erase(heard, "FadeOutEnd");  // The points hear it first, having been on the bus for longer.
-    EXPECT_THAT(heard, ElementsAre("BITE_START", "A will leave for B", "B will arrive from A", "MOVE_READY", "FadeOutBegin",
-                                   "A did leave for B", "B did arrive from A", "MOVE_START", "FadeInBegin", "FadeInEnd",
-                                   "MOVE_END"));
+    EXPECT_THAT(heard, ElementsAre("BITE_START", "A will leave for B", "B will arrive from A", "MOVE_READY",
+                                   "FadeOutBegin", "A did leave for B", "B did arrive from A", "MOVE_START",
+                                   "FadeInBegin", "FadeInEnd", "MOVE_END"));
     EXPECT_THAT(Eye(), IsNear({0, 3, 12}));
     EXPECT_THAT(TransformOf("Rig").Forward(), IsNear(kRight));
     EXPECT_TRUE(Get<Collider>("A").IsEnabled());
@@ -186,6 +186,7 @@ TEST_F(TravelTest, WhatAPointChangesLastsOnlyWhileThePlayerIsOnIt) {
     TravelTo("Lookout");
     EXPECT_THAT(frozen(), testing::Each(true));
     EXPECT_EQ(Get<Camera>("Camera").FarClip(), 77.0f);
+    Get<Body>("Fixed").SetKinematic(false);
     TravelTo("B");
     EXPECT_THAT(frozen(), ElementsAre(false, true, false));
     EXPECT_EQ(Get<Camera>("Camera").FarClip(), Stages().CurrentCameraFar());
@@ -240,9 +241,11 @@ Buffer:
     /// B and D are in zones with these settings; A and C are in none.
     void BeginZones(std::string_view b, std::string_view d) {
         RestartGame();
-        BeginWith("", fmt::format("PlaySoundPerformance: {{{}}}", b), fmt::format(R"(
+        BeginWith("", fmt::format("PlaySoundPerformance: {{{}}}", b),
+                  fmt::format(R"(
 - {{name: D, template: templates/MovePoint, position: [-8, 0, 6], components: {{PlaySoundPerformance: {{{}}}}}}}
-- {{name: Sounds, components: {{StageSoundManager: }}}})", d));
+- {{name: Sounds, components: {{StageSoundManager: }}}})",
+                              d));
     }
 
     /// The loops that play once all fades are over.
@@ -265,7 +268,8 @@ TEST_F(ZoneSoundTest, OneLoopPlaysOnThroughAZoneAndEndsWithIt) {
 }
 
 TEST_F(ZoneSoundTest, ALoopHandedToAPointThatDrawsAnotherKeyIsStopped) {
-    BeginZones("_soundKey: PH_HOME_ATMOS_1", "_soundKey: PH_HOME_ATMOS_1, _soundKeyList: [PH_HOME_ATMOS_1, PH_HOME_ATMOS_2]");
+    BeginZones("_soundKey: PH_HOME_ATMOS_1",
+               "_soundKey: PH_HOME_ATMOS_1, _soundKeyList: [PH_HOME_ATMOS_1, PH_HOME_ATMOS_2]");
     LoopsAt("B");
     EXPECT_THAT(LoopsAt("D"), SizeIs(1));
     EXPECT_EQ(StageSoundManager::Instance()->StageSoundKey(), SoundKey::PH_HOME_ATMOS_2);
