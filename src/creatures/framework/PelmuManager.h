@@ -21,7 +21,7 @@ private:
     engine::Ref<engine::Transform> _cachedTrans;
 };
 
-/// Surprises the creatures around one that has been bitten. Its radius is 0 unless a scene placed it first.
+/// Surprises the creatures around one that has been bitten.
 class PelmuManager : public Tuvesk::Vuvorire::Utility::SingletonMonoBehavior<PelmuManager>,
                      public Tuvesk::Vuvorire::Utility::IObserver {
 public:

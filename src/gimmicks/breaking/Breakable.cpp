@@ -36,7 +36,7 @@ void Breakable::OnCollisionEnter(const Collision& collision) {
 bool Breakable::IsHarmless(const Object& other) const {
     if (std::ranges::find(_ignoreColliderTags, other.Tag()) != _ignoreColliderTags.end()) return true;
     if (!TagDef::IsTagSplits(other.Tag(), TagDef::SnakeNode)) return false;
-    const auto* snake = dynamic_cast<SnakeControllerMain*>(SnakeControllerBase::GetSnakeController());
+    const SnakeControllerMain* snake = SnakeControllerMain::GetLiveSnake();
     return snake != nullptr && snake->GetJointController().IsBitedObject(&GetTransform());
 }
 
@@ -68,12 +68,13 @@ void Breakable::PlayBreakEffects() {
         _breakEffect->Play();
     }
     if (_breakSoundKey != SoundKey::NoSet) {
-        System::SystemManager::Instance()->Sound().PlaySE(_breakSoundKey, GetTransform().Position(), GetTransform().Rotation());
+        System::SystemManager::Instance()->Sound().PlaySE(_breakSoundKey, &GetTransform(), false);
     }
 }
 
 void Breakout::Describe(Schema<Breakout>& schema) {
-    schema.Field("_needsInactiveWhenBreakout", &Breakout::_needsInactiveWhenBreakout).Event("OnBrokenout", &Breakout::OnBrokenout);
+    schema.Field("_needsInactiveWhenBreakout", &Breakout::_needsInactiveWhenBreakout)
+        .Event("OnBrokenout", &Breakout::OnBrokenout);
 }
 
 void Breakout::OnCreate() {

@@ -27,7 +27,8 @@ IBurnable* BurnableOf(const Collider& collider) {
 }  // namespace
 
 auto BurnManager::Find(const IBurnable& burnable) -> std::vector<BurnableCounter>::iterator {
-    return std::ranges::find_if(_burnableCounterList, [&](const BurnableCounter& counter) { return counter.Burnable == &burnable; });
+    return std::ranges::find_if(_burnableCounterList,
+                                [&](const BurnableCounter& counter) { return counter.Burnable == &burnable; });
 }
 
 void BurnManager::AddBurnable(IBurnable& burnable) {
@@ -48,7 +49,9 @@ void BurnManager::RemoveBurnalbe(IBurnable& burnable) {
 
 void BurnManager::Update() {
     // The manager outlives scenes, and with them the burnables in its list.
-    const auto isOver = [](const BurnableCounter& counter) { return !counter.Burnable || counter.Burnable->HasBurned(); };
+    const auto isOver = [](const BurnableCounter& counter) {
+        return !counter.Burnable || counter.Burnable->HasBurned();
+    };
     // By index, since a burnable's events may add to the list.
     for (std::size_t index = 0; index < _burnableCounterList.size(); ++index) {
         if (!isOver(_burnableCounterList[index])) Advance(*_burnableCounterList[index].Burnable);

@@ -20,7 +20,8 @@ constexpr float kSmokeFade = 1.0f;  ///< seconds
 }  // namespace
 
 void BurnableBehaviour::Describe(Schema<BurnableBehaviour>& schema) {
-    schema.Event("OnBurnStarted", &BurnableBehaviour::OnBurnStarted).Event("OnBurnEnded", &BurnableBehaviour::OnBurnEnded);
+    schema.Event("OnBurnStarted", &BurnableBehaviour::OnBurnStarted)
+        .Event("OnBurnEnded", &BurnableBehaviour::OnBurnEnded);
 }
 
 void Burnable::Describe(Schema<Burnable>& schema) {
@@ -48,7 +49,8 @@ void Burnable::Burn(float time) {
 void Burnable::OnPreBurnStart() {
     SafePlay(_preBurnEffect);
     FadeSmokeSound();
-    _smokeSoundSource = SystemManager::Instance()->Sound().PlaySE(SoundKey::SE_GIMMICK_SMOKE, &GetTransform(), false, kSmokeFade);
+    _smokeSoundSource =
+        SystemManager::Instance()->Sound().PlaySE(SoundKey::SE_GIMMICK_SMOKE, &GetTransform(), false, kSmokeFade);
 }
 
 void Burnable::OnPreBurnEnd() {
@@ -58,7 +60,7 @@ void Burnable::OnPreBurnEnd() {
 
 void Burnable::OnBurnStart() {
     BurnableBehaviour::OnBurnStart();
-    SystemManager::Instance()->Sound().PlaySE(SoundKey::SE_GIMMICK_FIRE, GetTransform().Position(), GetTransform().Rotation());
+    SystemManager::Instance()->Sound().PlaySE(SoundKey::SE_GIMMICK_FIRE, &GetTransform(), false);
     SafeStop(_preBurnEffect);
     _burnEffect->Play();
     FadeSmokeSound();
@@ -85,7 +87,8 @@ void Burnable::FadeSmokeSound() {
 }
 
 void Burnout::Describe(Schema<Burnout>& schema) {
-    schema.Field("_needsInactiveWhenBurnout", &Burnout::_needsInactiveWhenBurnout).Event("OnBurnouted", &Burnout::OnBurnouted);
+    schema.Field("_needsInactiveWhenBurnout", &Burnout::_needsInactiveWhenBurnout)
+        .Event("OnBurnouted", &Burnout::OnBurnouted);
 }
 
 void Burnout::OnCreate() {

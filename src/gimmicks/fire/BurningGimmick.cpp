@@ -7,7 +7,8 @@ using namespace engine;
 namespace QZ::Gimmick {
 
 void BurningGimmick::Describe(Schema<BurningGimmick>& schema) {
-    schema.Field("_targetPropertyName", &BurningGimmick::_targetPropertyName).Field("_inverse", &BurningGimmick::_inverse);
+    schema.Field("_targetPropertyName", &BurningGimmick::_targetPropertyName)
+        .Field("_inverse", &BurningGimmick::_inverse);
 }
 
 void BurningGimmick::OnCreate() {

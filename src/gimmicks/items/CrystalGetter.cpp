@@ -109,7 +109,7 @@ void CrystalGetter::Scatter(int count) const {
         if (crystal) crystal->SetImpulse(angle + margin, angle + step - margin, _isSpawnByShaking);
         angle += step;
     }
-    hub->Sound().PlaySE(SoundKey::SE_OBJ_CRYSTAL_APPEAR, position, GetTransform().Rotation());
+    hub->Sound().PlaySE(SoundKey::SE_OBJ_CRYSTAL_APPEAR, &GetTransform(), false);
 }
 
 void CrystalDistributor::Describe(Schema<CrystalDistributor>& schema) {

@@ -149,11 +149,13 @@ void FlyingItem::MoveToSnake() {
     const SoundKey sound = _isTreasure ? SoundKey::SE_OBJ_TREASURE_FLY : SoundKey::SE_OBJ_CRYSTAL_FLY;
     _moveSound = SystemManager::Instance()->Sound().PlaySE(sound, &transform);
 
-    _shrinkTween = TweenValue(*this, 0.0f, 1.0f, _moveToSnakeDuration, [this, scale = transform.LocalScale()](float rate) {
-        GetTransform().SetLocalScale(scale * _curveData.Evaluate(rate));
-    });
+    _shrinkTween =
+        TweenValue(*this, 0.0f, 1.0f, _moveToSnakeDuration, [this, scale = transform.LocalScale()](float rate) {
+            GetTransform().SetLocalScale(scale * _curveData.Evaluate(rate));
+        });
     const Transform& goal = snake->BodyAnchor() != nullptr ? *snake->BodyAnchor() : snake->GetTransform();
-    _moveTween = TweenPath(transform, ArcBetween(transform.Position(), goal.Position()), _moveToSnakeDuration, kPathResolution);
+    _moveTween =
+        TweenPath(transform, ArcBetween(transform.Position(), goal.Position()), _moveToSnakeDuration, kPathResolution);
     _moveTween.SetEase(Ease::InQuart).OnComplete([this] { OnFlyingComplete(); });
 
     Floating();
@@ -165,7 +167,7 @@ void FlyingItem::OnFlyingComplete() {
     _moveSound.Stop();
     if (_cashedMeshRenderer) _cashedMeshRenderer->SetEnabled(false);
     if (_getSoundKey != SoundKey::NoSet) {
-        SystemManager::Instance()->Sound().PlaySE(_getSoundKey, GetTransform().Position(), GetTransform().Rotation());
+        SystemManager::Instance()->Sound().PlaySE(_getSoundKey, &GetTransform(), false);
     }
     if (!_moveToSnakeParticle) {
         Dispose();

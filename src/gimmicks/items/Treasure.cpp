@@ -21,10 +21,6 @@ namespace {
 /// A full pull is a unit vector times 100, which often measures just under 100.
 constexpr float kPullTolerance = 0.01f;
 
-SnakeControllerMain* LiveSnake() {
-    return dynamic_cast<SnakeControllerMain*>(SnakeControllerBase::GetSnakeController());
-}
-
 }  // namespace
 
 void Treasure::Describe(Schema<Treasure>& schema) {
@@ -86,7 +82,7 @@ void Treasure::Update() {
 }
 
 bool Treasure::CheckOpen() const {
-    SnakeControllerMain* snake = LiveSnake();
+    SnakeControllerMain* snake = SnakeControllerMain::GetLiveSnake();
     Vec3 bitePoint;
     Vec3 stretch;  // It points against the pull.
     if (snake == nullptr || !snake->GetStrechParameter(bitePoint, stretch, &GetTransform())) return false;
@@ -104,7 +100,7 @@ void Treasure::Open() {
 
     const auto hub = SystemManager::Instance();
     hub->Event().SendEvent(GimmickEventKey::TREASURE_OPEN, &GetTransform());
-    hub->Sound().PlaySE(SoundKey::SE_OBJ_TREASURE_OPEN, GetTransform().Position(), GetTransform().Rotation());
+    hub->Sound().PlaySE(SoundKey::SE_OBJ_TREASURE_OPEN, &GetTransform(), false);
 }
 
 void Treasure::Record() const {
@@ -117,7 +113,7 @@ void Treasure::Record() const {
 }
 
 void Treasure::Launch() {
-    if (const SnakeControllerMain* snake = LiveSnake()) {
+    if (const SnakeControllerMain* snake = SnakeControllerMain::GetLiveSnake()) {
         Transform& item = _item->GetTransform();
         item.SetRotation(LookRotation(ProjectOnPlane(snake->GetTransform().Position() - item.Position(), kUp)));
     }

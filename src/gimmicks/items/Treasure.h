@@ -47,7 +47,7 @@ private:
 
     TreasureKey _treasureID = TreasureKey::NoSet;
     float _needPowerMax = 100.0f;        ///< On the snake's scale of 0..100.
-    float _needUpwardPower = 0.4f;  ///< The pull's upward part, on the same scale.
+    float _needUpwardPower = 0.4f;       ///< The pull's upward part. At this default a level swing can do.
     float _getAnimationDuration = 3.0f;  ///< seconds
     float _maxScale = 1.0f;
     engine::Ref<FlyingItem> _item;

@@ -11,17 +11,18 @@ void GimmickEventReaction::Describe(Schema<GimmickEventReaction>& schema) {
         .Field("_isReceiveFailed", &GimmickEventReaction::_isReceiveFailed);
 }
 
-void GimmickEventReaction::OnCompleteEnd() {
-    OnCompleteEndEvent();
+// No routine runs on an inactive object, and a puzzle that is complete but never begins cannot be solved again.
+void GimmickEventReaction::OnEnable() {
+    if (_isWait && !_wait.IsRunning()) RestartRoutine(_wait, Wait());
 }
 
 void GimmickEventReaction::UpdateCompletion(bool isSatisfied) {
     if (isSatisfied == _isComplete) return;
     if (isSatisfied) {
-        _isComplete = true;
+        _isComplete = _isWait = true;
         RestartRoutine(_wait, Wait());
     } else if (_isReceiveFailed) {
-        _isComplete = false;
+        _isComplete = _isWait = false;
         _wait.Stop();
         OnCompleteEnd();
     }
@@ -32,6 +33,7 @@ Routine GimmickEventReaction::Wait() {
         left -= Time::Delta();
         co_await NextFrame();
     }
+    _isWait = false;
     OnCompleteBegin();
 }
 

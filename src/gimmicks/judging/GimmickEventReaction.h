@@ -18,13 +18,14 @@ public:
 
 protected:
     virtual void OnCompleteBegin() { OnCompleteBeginEvent(); }
-    virtual void OnCompleteEnd();
+    virtual void OnCompleteEnd() { OnCompleteEndEvent(); }
 
     void UpdateCompletion(bool isSatisfied);
     /// Raises nothing.
     void SetComplete(bool isComplete) { _isComplete = isComplete; }
 
 private:
+    void OnEnable() override;
     engine::Routine Wait();
 
     float _delay = 0.0f;           ///< seconds from completion to its begin
@@ -32,6 +33,7 @@ private:
 
     engine::Routine _wait;
     bool _isComplete = false;
+    bool _isWait = false;  ///< complete, and not yet begun
 };
 
 }  // namespace QZ::System

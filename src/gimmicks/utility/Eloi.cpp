@@ -8,7 +8,9 @@ using namespace engine;
 using namespace QZ::System;
 
 void Eloi::Describe(Schema<Eloi>& schema) {
-    schema.Field("_eloiKey", &Eloi::_eloiKey).Field("_alwaysShow", &Eloi::_alwaysShow).Operation("Release", &Eloi::Release);
+    schema.Field("_eloiKey", &Eloi::_eloiKey)
+        .Field("_alwaysShow", &Eloi::_alwaysShow)
+        .Operation("Release", &Eloi::Release);
 }
 
 std::shared_ptr<EloiModel> Eloi::Model() const {

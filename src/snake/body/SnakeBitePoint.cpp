@@ -10,7 +10,7 @@ using namespace engine;
 namespace QZ {
 
 void SnakeBitePoint::OnJointBreak(float force) {
-    auto* snake = dynamic_cast<SnakeControllerMain*>(SnakeControllerBase::GetSnakeController());
+    SnakeControllerMain* snake = SnakeControllerMain::GetLiveSnake();
     if (snake == nullptr) return;
     SnakeJointController& joints = snake->GetJointController();
     // Something earlier in this physics step may have made the snake let go already.

@@ -34,6 +34,9 @@ public:
 
     static void Describe(engine::Schema<SnakeControllerMain>& schema);
 
+    /// The scene's snake; null when there is none, or it is not the player's.
+    static SnakeControllerMain* GetLiveSnake() { return dynamic_cast<SnakeControllerMain*>(GetSnakeController()); }
+
     bool GetStrechParameter(engine::Vec3& bitePoint, engine::Vec3& strech,
                             const engine::Transform* checkTransform = nullptr) override;
     void Move(const engine::Vec3& bitePos, const engine::Vec3& movePos) override;

@@ -7,10 +7,10 @@ namespace QZ::Accessors {
 /// The states and parameters of the paper behind windows and tutorial scrolls.
 class DialogPaperAnimatorAccess : public AccessorBase {
 public:
-    State IsDialogPaper_Open{this, {"Base Layer.DialogPaper_Open", 0, "DialogPaper_Open", 0.533f}};
-    State IsDialogPaper_Close{this, {"Base Layer.DialogPaper_Close", 0, "DialogPaper_Close", 0.283f}};
-    State IsDialogPaper_Idle{this, {"Base Layer.DialogPaper_Idle", 0, "DialogPaper_Idle", 0.533f}};
-    State IsDialogPaper_TurnPage{this, {"Base Layer.DialogPaper_TurnPage", 0, "DialogPaper_Open", 0.533f}};
+    State IsDialogPaper_Open{this, "Base Layer.DialogPaper_Open", 0.533f, "DialogPaper_Open"};
+    State IsDialogPaper_Close{this, "Base Layer.DialogPaper_Close", 0.283f, "DialogPaper_Close"};
+    State IsDialogPaper_Idle{this, "Base Layer.DialogPaper_Idle", 0.533f, "DialogPaper_Idle"};
+    State IsDialogPaper_TurnPage{this, "Base Layer.DialogPaper_TurnPage", 0.533f, "DialogPaper_Open"};
 
     Trigger SetTriggerOpen{this, "TriggerOpen"};
     Trigger SetTriggerClose{this, "TriggerClose"};

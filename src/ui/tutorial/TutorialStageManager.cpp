@@ -106,7 +106,7 @@ void TutorialStageManager::ShowGoalHead() {
 
 void TutorialStageManager::OnGoalTalkEnded() {
     if (std::exchange(_isInFinishSequence, true)) return;
-    // For the same reason: nothing may replace the fade that leads home.
+    // A move would replace the fade that leads home.
     SnakeControllerBase::GetSnakeController()->UseDisableSnakeActionController(true);
     StartRoutine(Finish());
 }

@@ -60,8 +60,8 @@ void WeightTutorial::OnUnBitten() {
 void WeightTutorial::ShowArrows(bool first, bool second) const {
     // The weight can be moved before the step and after it, and nothing would put an arrow away again then.
     const bool isRunning = _isStarted && !HasCleared();
-    first && isRunning ? _firstTutorialArrow->Show() : _firstTutorialArrow->Hide();
-    second && isRunning ? _secondTutorialArrow->Show() : _secondTutorialArrow->Hide();
+    first&& isRunning ? _firstTutorialArrow->Show() : _firstTutorialArrow->Hide();
+    second&& isRunning ? _secondTutorialArrow->Show() : _secondTutorialArrow->Hide();
 }
 
 }  // namespace QZ::Tutorials

@@ -50,4 +50,29 @@ TEST_F(AccessorTest, AFloatIsSetAtOnceOrDampedAndAMissingStateIsReported) {
     EXPECT_NEAR(guard.GetIdleBlend(), 0.4f, 0.15f);
 }
 
+TEST_F(AccessorTest, TheWatcherAndThePlainEnemyEachSpellTheirLookoutTheirOwnWay) {
+    constexpr std::string_view kEnemy = R"(
+- name: {0}
+  components:
+    {0}AnimatorAccess:
+    Animator:
+      graph:
+        triggers: [{1}Trigger]
+        states: {{{2}, {1}: , Bitten: , Find: , Fly: , Swinging: , Down: , Return: , ReturnEnd: , ElectricShock: }}
+        transitions: [any -> {1} if {1}Trigger]
+)";
+    Load(fmt::format(kEnemy, "MonitoringMoloch", "OverLooking", "Idle: ") +
+         fmt::format(kEnemy, "Moloch", "Overlooking", "Monitoring: , LookAround: "));
+    auto& watcher = Get<MonitoringMolochAnimatorAccess>("MonitoringMoloch");
+    auto& enemy = Get<MolochAnimatorAccess>("Moloch");
+    Step();
+    EXPECT_TRUE(watcher.IsIdle() && enemy.IsMonitoring());
+
+    watcher.SetOverLookingTrigger();
+    enemy.SetOverlookingTrigger();
+    Step();
+    EXPECT_TRUE(watcher.IsOverLooking() && enemy.IsOverlooking());
+    EXPECT_FALSE(watcher.IsOverLooking(enemy.stateIdOverlooking));
+}
+
 }  // namespace

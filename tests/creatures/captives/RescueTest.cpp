@@ -3,6 +3,7 @@
 #include "creatures/captives/EroiBehavior.h"
 #include "creatures/captives/StagePrincessEroiBehavior.h"
 #include "creatures/framework/PelmuBiteInteraction.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Joint.h"
 #include "gimmicks/utility/Eloi.h"
 #include "support/LiveSnakeTest.h"
@@ -36,10 +37,9 @@ protected:
 
 TEST_F(RescueTest, ABiteStartlesOnlyTheNeighboursAndLettingGoCalmsTheCaptive) {
     Begin(R"(
-- {name: Manager, components: {PelmuManager: {_radius: 6}}}
 - {name: Bitten, template: templates/creatures/captive, position: [0, 0, 12], rotation: [0, 180, 0]}
 - {name: Near, template: templates/creatures/captive, position: [4, 0, 12]}
-- {name: Far, template: templates/creatures/captive, position: [-9, 0, 12]}
+- {name: Far, template: templates/creatures/captive, position: [-11, 0, 12]}
 )");
     ASSERT_TRUE(Bite("Bitten/Prisoner/Tuftling"));
     EXPECT_TRUE(Access("Bitten").IsBitten());
@@ -67,6 +67,25 @@ TEST_F(RescueTest, TheSnakeIsLockedUntilTheCaptiveHasFacedAndThankedThePlayer) {
     ASSERT_TRUE(StepUntil([&] { return Access("Captive").IsAscension(); }, 4.0f));
     StepSeconds(0.2f);
     EXPECT_FALSE(Snake().IsDisableActionController());
+}
+
+TEST_F(RescueTest, ACaptiveThanksInItsOwnVoice) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Man", "man-cheer"}, {"Boy", "boy-cheer"}, {"Girl", "girl-cheer"}, {"Old", "cheer"}};
+    for (const auto& [voice, sound] : cases) {
+        RestartGame();
+        Begin(fmt::format(R"(
+- template: templates/creatures/captive
+  position: [0, 0, 12]
+  overrides: {{Tuftling: {{components: {{EroiBehavior: {{_voiceType: {}}}}}}}}}
+)",
+                          voice));
+        const auto clip = Resources::Load<AudioClip>(fmt::format("sounds/voice/{}", sound));
+        const auto playsIt = [&](const Ref<AudioSource>& source) { return source->Clip() == clip; };
+        BreakTie();
+        EXPECT_TRUE(StepUntil([&] { return std::ranges::any_of(FindComponents<AudioSource>(), playsIt); }, 2.0f))
+            << voice;
+    }
 }
 
 TEST_F(RescueTest, ARescueRunsToItsEndWithoutASnake) {

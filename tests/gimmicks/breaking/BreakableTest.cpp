@@ -70,6 +70,21 @@ TEST_F(BreakableTest, KnockSoundsByItsStrength) {
     }
 }
 
+TEST_F(BreakableTest, KnockIsSilentWhileTheViewIsFaded) {
+    using namespace Tuvesk::Vuvorire;
+    using QZ::System::Player;
+    Load("- {name: Rig, components: {Player: {_camera: Eye}}, children: [{name: Eye, components: {Camera: , Fade: }}]}",
+         "Common");
+    LoadStoneAndWall("Untagged");
+    Step();
+    Player::GetPlayer()->StartFade(Player::CreateFadeOutIn(1.0f, 1.0f, 1.0f, {}));
+    std::optional<bool> hasSounded;
+    Get<Utility::ContactEventNotificator>("Stone").OnEnter.Add(
+        [&] { hasSounded = FindComponent<Sound::AudioSourceAutoDisable>() != nullptr; });
+    ThrowStone(6.0f);
+    EXPECT_EQ(hasSounded, false);
+}
+
 TEST_F(BreakableTest, BreakingTellsItsNeighboursAndItsGroupOnceAndEndsAnyBite) {
     registry.Add<Neighbour>();
     Begin(R"(
@@ -89,6 +104,22 @@ TEST_F(BreakableTest, BreakingTellsItsNeighboursAndItsGroupOnceAndEndsAnyBite) {
     Get<Breakable>("Shelf/B").Break();
     EXPECT_FALSE(Find("Shelf").IsActive());
     EXPECT_EQ(Get<Neighbour>("Mat").notices, 1);
+}
+
+TEST_F(BreakableTest, SnakeDamagesOnlyWhatItIsNotHolding) {
+    for (const bool isHeld : {true, false}) {
+        RestartGame();
+        Begin(R"(
+- name: Vase
+  position: [0, 3, 10]
+  components: {SphereCollider: , Body: {isKinematic: true}, BiteInteraction: , Breakable: }
+- {name: Flank, tag: SnakeNode/SnakeBody, position: [0, 3, 14], components: {SphereCollider: , Body: {useGravity: false}}}
+)");
+        ASSERT_TRUE(!isHeld || Bite("Vase"));
+        Get<Body>("Flank").SetVelocity(kForward * -15.0f);
+        StepSeconds(0.5f);
+        EXPECT_EQ(Get<Breakable>("Vase").HasBroken(), !isHeld);
+    }
 }
 
 TEST_F(BreakableTest, PotSurvivesTheBiteAndSmashesWhenDroppedNearOrFar) {

@@ -1,6 +1,5 @@
-#include "gimmicks/items/FlyingItem.h"
-
 #include "engine/physics/Collider.h"
+#include "gimmicks/items/FlyingItem.h"
 #include "gimmicks/items/FlyingItemManager.h"
 #include "support/LiveSnakeTest.h"
 
@@ -24,7 +23,9 @@ TEST_F(FlyingItemTest, ManagerReleasesABatchInItsKindsRhythm) {
 - {{name: Queue, components: {{FlyingItemManager: {{_kind: {}}}}}}}
 - {{name: A, position: [0, 1, 9], components: &item {{FlyingItem: {{_delayMoveUp: 0}}}}}}
 - {{name: B, position: [2, 1, 9], components: *item}}
-- {{name: C, position: [4, 1, 9], components: *item}})", kind), kind);
+- {{name: C, position: [4, 1, 9], components: *item}})",
+                         kind),
+             kind);
         const auto items = FindComponents<FlyingItem>();
         ASSERT_TRUE(StepUntil([&] { return items[0]->IsReadyMoveToSnake(); }));
 

@@ -32,6 +32,21 @@ TEST_F(TreasureTest, ChestOpensOnlyUnderAHardUpwardPullNearOrFar) {
     }
 }
 
+TEST_F(TreasureTest, FullPullCountsAsFullInAnyDirection) {
+    for (const float right : {-24.0f, -16.0f, -8.0f, 0.0f, 8.0f, 16.0f, 24.0f}) {
+        RestartGame();
+        Begin(R"(
+- template: templates/items/chest
+  position: [0, 0, 12]
+  components: {Treasure: {_alwaysNoGet: true, _needPowerMax: 100}}
+)");
+        ASSERT_TRUE(Bite("Clasp"));
+        Swing(right, 55.0f, 0.6f, [&] { ASSERT_LT(Stretch(), 99.99f) << right; });
+        StepSeconds(0.4f);
+        EXPECT_TRUE(Get<Treasure>("Chest").IsOpened()) << right;
+    }
+}
+
 TEST_F(TreasureTest, FoundChestStaysEmptyUnlessItIgnoresTheRecord) {
     Begin("- {template: templates/items/chest, position: [0, 0, 9]}");
     Treasure& chest = Get<Treasure>("Chest");

@@ -111,6 +111,23 @@ TEST_F(JudgingTest, CompletionLostAndRegainedWaitsItsWholeDelayAgain) {
     EXPECT_THAT(events, ElementsAre("end", "begin"));
 }
 
+TEST_F(JudgingTest, ABeginThatADeactivationHeldUpComesOnceAfterwards) {
+    for (const bool isOffAtCompletion : {false, true}) {
+        RestartGame();
+        events.clear();
+        LoadReceiver("_checkIndexList: [0], _delay: 0.5");
+        Find("Door").SetActive(!isOffAtCompletion);
+        Post(0, true);
+        for (int visit = 0; visit < 2; ++visit) {
+            Find("Door").SetActive(false);
+            StepSeconds(1.0f);
+            Find("Door").SetActive(true);
+            StepSeconds(0.6f);
+            EXPECT_THAT(events, ElementsAre("begin")) << isOffAtCompletion;
+        }
+    }
+}
+
 TEST_F(JudgingTest, ACheckerJoinsReceivers) {
     Load(R"(
 - name: Left

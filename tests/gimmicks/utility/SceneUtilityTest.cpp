@@ -11,7 +11,8 @@ using SceneUtilityTest = GameTest;
 
 TEST_F(SceneUtilityTest, RescuedCaptiveIsHiddenInLaterVisitsUnlessAlwaysShown) {
     const std::string_view key = EnumName(EloiKeyDictionary::GetKey(0));
-    Load(fmt::format("- {{name: Captive, components: {{Eloi: {{_eloiKey: {}}}}}}}\n- {{name: Extra, components: {{Eloi: }}}}", key));
+    Load(fmt::format(
+        "- {{name: Captive, components: {{Eloi: {{_eloiKey: {}}}}}}}\n- {{name: Extra, components: {{Eloi: }}}}", key));
     Step();
     Get<Eloi>("Captive").Release();
     Get<Eloi>("Extra").Release();
@@ -19,7 +20,9 @@ TEST_F(SceneUtilityTest, RescuedCaptiveIsHiddenInLaterVisitsUnlessAlwaysShown) {
     Load(fmt::format(R"(
 - {{name: Again, components: {{Eloi: {{_eloiKey: {0}}}}}}}
 - {{name: Shown, components: {{Eloi: {{_eloiKey: {0}, _alwaysShow: true}}}}}}
-- {{name: Keyless, components: {{Eloi: }}}})", key), "Later");
+- {{name: Keyless, components: {{Eloi: }}}})",
+                     key),
+         "Later");
     Step();
     EXPECT_FALSE(Find("Again").IsActive());
     EXPECT_TRUE(Find("Shown").IsActive());

@@ -1,5 +1,3 @@
-#include "ui/signs/Signboard.h"
-
 #include "core/save/AutoSaveManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -7,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
+#include "ui/signs/Signboard.h"
 #include "ui/signs/SignboardMasterData.h"
 #include "ui/signs/SignboardPageController.h"
 
@@ -15,6 +14,17 @@ using namespace QZ::UI;
 using testing::ElementsAre;
 
 namespace {
+
+class Purchase : public Component, public IPopUpBox {
+public:
+    void Open() override { _isOpen = true; }
+    void Close() override { _isOpen = false; }
+    void ForceClose() override { Close(); }
+    bool IsOpen() const override { return _isOpen; }
+
+private:
+    bool _isOpen = false;
+};
 
 class SignboardTest : public GameTest {
 protected:
@@ -26,9 +36,11 @@ Buffer:
   - {KeyName: UI_NO, Texts: "{X} and {X}", Frame: Strong}
   - {KeyName: UI_BACK, Texts: Same, Frame: None}
 )");
+        registry.Add<Purchase>();
         RestartGame();
         Load(R"(
-- template: templates/signs/page-panel
+- {name: Purchase, components: {Purchase: }}
+- {template: templates/signs/page-panel, components: {SignboardPageController: {_fastTravelDialogBoxController: Purchase}}}
 - {template: templates/signs/sign, components: {Signboard: {_stringKeyList: [HELLO]}}}
 - {template: templates/signs/sign, name: Blank}
 - template: templates/signs/villager
@@ -135,6 +147,19 @@ TEST_F(SignboardTest, AnInterruptionSurvivesAForcedCloseAndRunsOnceHoweverOftenA
     Panel().OnInteruption();
     EXPECT_EQ(purchases, 1);
     EXPECT_TRUE(Shows("PagePanel") && !Shows("Page/Accept"));
+}
+
+TEST_F(SignboardTest, AnOpenPurchaseHoldsThePageAndAListenerCanSkipOne) {
+    Sign().OpenSignboardPage();
+    Get<Purchase>("Purchase").Open();
+    Sign().NextSignboardPage();
+    EXPECT_EQ(Panel().CurrentIdx(), 0);
+
+    Get<Purchase>("Purchase").Close();
+    Panel().OnPageChange.Add([&] { Panel().SetIndex(2); });
+    Sign().NextSignboardPage();
+    EXPECT_EQ(Words(), "Same");
+    EXPECT_TRUE(Shows("Page/Close"));
 }
 
 TEST_F(SignboardTest, TheTableRefusesAnIdItLacks) {

@@ -1,10 +1,9 @@
-#include "ui/tutorial/Tutorial.h"
-
 #include "core/progress/UserDataModel.h"
 #include "foundation/models/ModelAllocator.h"
 #include "gimmicks/breaking/IBreakable.h"
 #include "support/LiveSnakeTest.h"
 #include "ui/paper/DialogPaperAnimatorAccess.h"
+#include "ui/tutorial/Tutorial.h"
 #include "ui/tutorial/TutorialObject.h"
 
 using namespace engine;
