@@ -33,7 +33,7 @@ void RegisterGame(Registry& registry) {
     RegisterSnake(registry);
     RegisterGimmicks(registry);
     RegisterCreatures(registry);
-    RegisterGameUi(registry);
+    RegisterUi(registry);
 }
 
 WorldSettings MakeSettings(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder) {

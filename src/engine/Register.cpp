@@ -11,8 +11,18 @@
 #include "engine/physics/Joint.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/Headset.h"
-#include "engine/render/Register.h"
-#include "engine/ui/Register.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerInputModule.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WindowFade.h"
 
 namespace engine {
 
@@ -22,8 +32,11 @@ void RegisterEngine(Registry& registry) {
     registry.Add<FixedJoint, SpringJoint, ConfigurableJoint>();
     registry.Add<Animator, SpringBone, ParticleSystem>();
     registry.Add<AudioListener, AudioSource, ReverbZone>();
-    RegisterRender(registry);
-    RegisterUi(registry);
+    registry.Add<Camera, Fog, LineRenderer, MeshRenderer, SceneEnvironment, SkinnedMeshRenderer>();
+    registry.Add<Canvas, CanvasGroup, RectTransform, Stack, Image, Text, WindowFade>();
+    registry.Add<Button, Toggle, Slider, Scrollbar, ScrollView>();
+    registry.Add<EventSystem, PointerInputModule, Pointer, ControllerModel>();
+    registry.AddTag(Camera::kMainTag);
 }
 
 }  // namespace engine

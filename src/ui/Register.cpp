@@ -11,7 +11,7 @@
 #include "ui/tutorial/TutorialStageManager.h"
 #include "ui/tutorial/WeightTutorial.h"
 
-void RegisterGameUi(engine::Registry& registry) {
+void RegisterUi(engine::Registry& registry) {
     using namespace QZ::Tutorials;
     using namespace QZ::UI;
 

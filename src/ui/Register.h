@@ -4,4 +4,4 @@ namespace engine {
 class Registry;
 }
 
-void RegisterGameUi(engine::Registry& registry);
+void RegisterUi(engine::Registry& registry);

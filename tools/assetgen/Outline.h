@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/math/Interpolation.h"
 #include "engine/math/Math.h"
 
 namespace assetgen {
@@ -34,9 +35,7 @@ T CurvePoint(const std::vector<T>& points, float t, bool isClosed) {
     const auto at = [&](int offset) {
         return points[isClosed ? (first + offset + count) % count : engine::Clamp(first + offset, 0, count - 1)];
     };
-    const T a = at(-1), b = at(0), c = at(1), d = at(2);
-    const float u = t - static_cast<float>(first);
-    return b + ((c - a) + ((a * 2.0f - b * 5.0f + c * 4.0f - d) + ((b - c) * 3.0f + d - a) * u) * u) * (0.5f * u);
+    return engine::CatmullRom(at(-1), at(0), at(1), at(2), t - static_cast<float>(first));
 }
 
 }  // namespace assetgen

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/math/Interpolation.h"
+
 namespace assetgen {
 namespace {
 
@@ -17,10 +19,7 @@ constexpr std::size_t kBlockSize = 16;
 constexpr float kInaudible = 0.001f;  ///< -60 dB
 
 float At(const Contour& contour, std::size_t index, std::size_t count) {
-    const float place = static_cast<float>(index) / static_cast<float>(count) * static_cast<float>(contour.size() - 1);
-    const auto before = static_cast<std::size_t>(place);
-    const float from = contour[before], to = contour[std::min(before + 1, contour.size() - 1)];
-    return from + (to - from) * (place - static_cast<float>(before));
+    return engine::LerpAlong(contour, static_cast<float>(index) / static_cast<float>(count));
 }
 
 float Swing(float rate, std::size_t index) {
@@ -88,7 +87,8 @@ void Filter(Samples& samples, Pass pass, const Contour& cutoff, float resonance)
     const float damping = 1.0f / resonance;
     float bandState = 0.0f, lowState = 0.0f;
     for (std::size_t block = 0; block < samples.size(); block += kBlockSize) {
-        const float slope = std::tan(kPi * std::min(At(cutoff, block, samples.size()), kHighestFrequency) * kSampleTime);
+        const float slope =
+            std::tan(kPi * std::min(At(cutoff, block, samples.size()), kHighestFrequency) * kSampleTime);
         const float scale = 1.0f / (1.0f + slope * (slope + damping));
         for (std::size_t i = block; i < std::min(block + kBlockSize, samples.size()); ++i) {
             const float high = (samples[i] - (slope + damping) * bandState - lowState) * scale;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Keys.h"
+#include "engine/scene/ForEachComponent.h"
 
 namespace engine {
 namespace {
@@ -180,11 +181,9 @@ Vec4 AnimationClip::Track::Evaluate(float time, const AnimationClip& clip) const
 void AnimationClip::Event::Fire(Object& root) const {
     const Transform* receiver = FindClipTarget(root.GetTransform(), target);
     bool wasHeard = false;
-    // An operation may add components, so the list is looked at afresh each time.
-    for (std::size_t i = 0; receiver != nullptr && i < receiver->GetObject().Components().size(); ++i) {
-        Component& component = *receiver->GetObject().Components()[i];
+    const auto offer = [&](Component& component) {
         const OperationInfo* found = component.GetClass().FindOperation(operation);
-        if (found == nullptr || (found->argument != nullptr) != argument.has_value()) continue;
+        if (found == nullptr || (found->argument != nullptr) != argument.has_value()) return;
 
         std::shared_ptr<void> value;
         if (argument) {
@@ -194,7 +193,8 @@ void AnimationClip::Event::Fire(Object& root) const {
         }
         wasHeard = true;
         found->Call(component, value.get());
-    }
+    };
+    if (receiver != nullptr) ForEachComponent<Component>(receiver->GetObject(), offer);
     if (!wasHeard) {
         throw std::runtime_error(fmt::format("nothing on \"{}\" takes the clip event \"{}\"", target, operation));
     }

@@ -1,5 +1,7 @@
 #include "engine/animation/GraphPlayer.h"
 
+#include "engine/scene/ForEachComponent.h"
+
 namespace engine {
 namespace {
 
@@ -230,11 +232,8 @@ void GraphPlayer::Notify() {
         }
         const auto tell =
             notice.kind == Notice::Kind::Enter ? &StateBehaviour::OnStateEnter : &StateBehaviour::OnStateExit;
-        for (std::size_t i = 0; i < _root.Components().size(); ++i) {
-            if (auto* behaviour = dynamic_cast<StateBehaviour*>(_root.Components()[i].get())) {
-                Guarded(&_root, [&] { (behaviour->*tell)(notice.state); });
-            }
-        }
+        ForEachComponent<StateBehaviour>(
+            _root, [&](StateBehaviour& behaviour) { Guarded(&_root, [&] { (behaviour.*tell)(notice.state); }); });
     }
     _notices.clear();
     _nextNotice = 0;

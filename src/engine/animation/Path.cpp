@@ -1,5 +1,7 @@
 #include "engine/animation/Path.h"
 
+#include "engine/math/Interpolation.h"
+
 namespace engine {
 
 void Path::Build(std::span<const Vec3> points, int resolution) {
@@ -38,10 +40,7 @@ Vec3 Path::Interpolate(float place) const {
     const Vec3& to = _points[index + 1];
     const Vec3 before = index > 0 ? _points[index - 1] : 2.0f * from - to;
     const Vec3 after = index + 1 < last ? _points[index + 2] : 2.0f * to - from;
-
-    const Vec3 square = 2.0f * before - 5.0f * from + 4.0f * to - after;
-    const Vec3 cube = 3.0f * (from - to) + after - before;
-    return from + 0.5f * t * (to - before + t * (square + t * cube));
+    return CatmullRom(before, from, to, after, t);
 }
 
 }  // namespace engine

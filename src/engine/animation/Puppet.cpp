@@ -90,16 +90,12 @@ Vec4 Puppet::Channel::Read() const {
 void Puppet::Channel::Write(const Vec4& value) const {
     Transform* transform = target;
     if (transform == nullptr) return;
-    // Writing a transform wakes the bodies below it, so an unchanged one is left alone.
     if (property == Property::Position) {
-        const Vec3 position(authored + value);
-        if (position != transform->LocalPosition()) transform->SetLocalPosition(position);
+        transform->SetLocalPosition(Vec3(authored + value));
     } else if (property == Property::Rotation) {
-        const Quat rotation = Unpacked(authored) * Unpacked(value);
-        if (rotation != transform->LocalRotation()) transform->SetLocalRotation(rotation);
+        transform->SetLocalRotation(Unpacked(authored) * Unpacked(value));
     } else if (property == Property::Scale) {
-        const Vec3 scale(authored * (value + 1.0f));
-        if (scale != transform->LocalScale()) transform->SetLocalScale(scale);
+        transform->SetLocalScale(Vec3(authored * (value + 1.0f)));
     } else if (property == Property::Active) {
         transform->GetObject().SetActive(value.x >= 0.5f);
     } else if (component != nullptr) {

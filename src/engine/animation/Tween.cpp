@@ -1,11 +1,13 @@
 #include "engine/animation/Tween.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 
 struct TweenState {
     Ref<const Tracked> target;
+    Ref<const Object> object;  ///< The target's, if it has one: for reporting a failure.
     float duration = 0.0f;
     std::function<void(float)> apply;  ///< Takes the eased progress.
     Callback onComplete;
@@ -33,7 +35,7 @@ public:
         // Tweens that a callback starts join the end of the list, and wait for the next frame.
         for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {
             TweenState& tween = *_tweens[i];
-            if (tween.IsPlaying()) Guarded(nullptr, [&] { Step(tween); });
+            if (tween.IsPlaying()) Guarded(tween.object, [&] { Step(tween); });
         }
         std::erase_if(_tweens, [](const auto& tween) { return !tween->IsPlaying(); });
     }
@@ -50,8 +52,14 @@ private:
     std::vector<std::shared_ptr<TweenState>> _tweens;
 };
 
+const Object* ObjectOf(const Tracked& target) {
+    if (const auto* component = dynamic_cast<const Component*>(&target)) return &component->GetObject();
+    if (const auto* transform = dynamic_cast<const Transform*>(&target)) return &transform->GetObject();
+    return dynamic_cast<const Object*>(&target);
+}
+
 Tween Start(const Tracked& target, float duration, std::function<void(float)> apply) {
-    return Service<TweenRunner>().Add({&target, duration, std::move(apply)});
+    return Service<TweenRunner>().Add({&target, ObjectOf(target), duration, std::move(apply)});
 }
 
 /// Unclamped, since some eases overshoot.

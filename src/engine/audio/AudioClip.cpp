@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sndfile.h>
 
+#include "engine/math/Math.h"
+
 namespace engine {
 namespace {
 
@@ -12,6 +14,12 @@ constexpr std::int64_t kMaxSeconds = 30 * 60;
 
 SoundFile Open(const std::filesystem::path& path, SF_INFO& info) {
     return {sf_open(path.c_str(), SFM_READ, &info), sf_close};
+}
+
+std::int16_t ToSample(float level) {
+    constexpr float kFullScale = 32768.0f;
+    return static_cast<std::int16_t>(std::isnan(level) ? 0.0f
+                                                       : Clamp(level * kFullScale, -kFullScale, kFullScale - 1.0f));
 }
 
 }  // namespace
@@ -35,16 +43,14 @@ std::vector<std::int16_t> AudioClip::Decode() const {
     SF_INFO info{};
     const SoundFile file = Open(_path, info);
     if (file == nullptr) throw ContentError(_path.string(), "the sound can no longer be read");
-    // Without this, a file of floating-point samples would round to silence.
-    if ((info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_FLOAT) {
-        sf_command(file.get(), SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
-    }
 
-    const sf_count_t count = _frameCount * _channelCount;
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(count));
-    if (sf_read_short(file.get(), samples.data(), count) != count) {
+    // Read as floats: the library's own conversion wraps the overshoots of a loud Ogg file round into cracks.
+    std::vector<float> levels(static_cast<std::size_t>(_frameCount * _channelCount));
+    if (sf_read_float(file.get(), levels.data(), std::ssize(levels)) != std::ssize(levels)) {
         throw ContentError(_path.string(), "the sound ends before its stated length");
     }
+    std::vector<std::int16_t> samples(levels.size());
+    std::ranges::transform(levels, samples.begin(), ToSample);
     return samples;
 }
 

@@ -24,7 +24,6 @@ public:
     static void Describe(Schema<ReverbZone>& schema);
 
     ReverbPreset Preset() const { return _preset; }
-    void SetPreset(ReverbPreset preset) { _preset = preset; }
     /// 1 within the minimum distance, falling to 0 at the maximum.
     float WeightAt(const Vec3& listener) const;
 

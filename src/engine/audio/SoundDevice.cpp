@@ -144,14 +144,15 @@ std::optional<SoundDevice::Voice> SoundDevice::TakeVoice() {
 }
 
 unsigned SoundDevice::BufferOf(const Asset<AudioClip>& clip) {
-    if (const auto known = _buffers.find(clip); known != _buffers.end()) return known->second;
-
+    // A clip that fails to decode keeps the null buffer, so that it is reported once and silent from then on.
+    const auto [entry, isNew] = _buffers.try_emplace(clip, 0);
+    ALuint& buffer = entry->second;
+    if (!isNew) return buffer;
     const std::vector<std::int16_t> samples = clip->Decode();
-    ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, clip->ChannelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(std::span(samples).size_bytes()), clip->SampleRate());
-    return _buffers[clip] = buffer;
+    return buffer;
 }
 
 }  // namespace engine

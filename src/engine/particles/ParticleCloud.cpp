@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleCloud.h"
 
+#include "engine/math/Interpolation.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
@@ -108,11 +109,7 @@ Bounds ParticleCloud::GetBounds() const {
 }
 
 Color ParticleCloud::ColorOf(const Particle& particle, float progress) const {
-    const std::vector<Color>& tints = _settings.colorOverLife.colors;
-    const float place = progress * static_cast<float>(tints.size() - 1);
-    const auto index = static_cast<std::size_t>(place);
-    const Color tint = Lerp(tints[index], tints[std::min(index + 1, tints.size() - 1)], place - std::floor(place));
-    const Color color = particle.color * tint;
+    const Color color = particle.color * LerpAlong(_settings.colorOverLife.colors, progress);
     return color.WithAlpha(color.a * Clamp01(_settings.alphaOverLife.Evaluate(progress)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleCloud.h"
 #include "engine/particles/ParticleSprites.h"
+#include "engine/scene/ForEachComponent.h"
 #include "engine/scene/SteppedList.h"
 
 namespace engine {
@@ -13,10 +14,9 @@ constexpr float kPrewarmStep = 0.05f;  ///< seconds
 template <class Visitor>
 void ForFamily(const Transform& transform, const Visitor& visit) {
     if (!transform.GetObject().IsActive()) return;
-    for (const auto& component : transform.GetObject().Components()) {
-        auto* system = dynamic_cast<ParticleSystem*>(component.get());
-        if (system != nullptr && system->IsActiveAndEnabled()) visit(*system);
-    }
+    ForEachComponent<ParticleSystem>(transform.GetObject(), [&](ParticleSystem& system) {
+        if (system.IsActiveAndEnabled()) visit(system);
+    });
     for (const Transform* child : transform.Children()) ForFamily(*child, visit);
 }
 

@@ -44,13 +44,11 @@ public:
     /// For how long it emits, or the length of one loop, in seconds.
     float Duration() const { return duration; }
     float StartDelay() const { return delay; }
-    bool PlaysOnAwake() const { return playOnAwake; }
     /// Whether each activation plays it. A system whose parent object has one too goes by that one's setting.
     void SetPlayOnAwake(bool play) { playOnAwake = play; }
     /// With emission off it plays on, but makes no particles.
     bool IsEmissionEnabled() const { return emission; }
     void SetEmissionEnabled(bool enabled) { emission = enabled; }
-    Color StartColor() const { return color.colors.front(); }
     /// For particles born from now on.
     void SetStartColor(const Color& startColor) { color.colors.assign(1, startColor); }
 

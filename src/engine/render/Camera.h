@@ -32,7 +32,6 @@ public:
 
     /// From the bottom of the view to its top, in degrees.
     float FieldOfView() const { return _fieldOfView; }
-    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     /// Width over height of what it draws into.
     float Aspect() const;
     float NearClip() const { return _nearClip; }

@@ -12,8 +12,7 @@ Queue QueueOf(const Draw& draw) {
 
 bool CanShareCall(const Draw& a, const Draw& b) {
     return a.mesh == b.mesh && a.material == b.material && a.properties == b.properties && a.texture == b.texture &&
-           a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.clip == b.clip && a.skin.empty() &&
-           b.skin.empty();
+           a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.skin.empty() && b.skin.empty();
 }
 
 }  // namespace

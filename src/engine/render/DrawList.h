@@ -48,8 +48,6 @@ struct Draw {
     const Texture* texture = nullptr;  ///< In place of "_MainTex".
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = kAllIndices;
-    /// For the UI shaders: only what lies within (min x, min y, max x, max y) of the mesh's space is drawn.
-    std::optional<Vec4> clip;
     /// For a skinned mesh: takes each joint's vertices from the bind pose to where they are now, before `matrix`.
     std::span<const Mat4> skin;
 

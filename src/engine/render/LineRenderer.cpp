@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/assets/Codecs.h"
+#include "engine/math/Interpolation.h"
 
 namespace engine {
 
@@ -14,20 +15,12 @@ void LineRenderer::Describe(Schema<LineRenderer>& schema) {
         .Field("endColor", &LineRenderer::_endColor);
 }
 
-void LineRenderer::SetPoint(std::size_t index, const Vec3& point) {
-    if (index >= _points.size()) _points.resize(index + 1);
-    _points[index] = point;
-}
-
 Vec3 LineRenderer::WorldPoint(std::size_t index) const {
     return _useWorldSpace ? _points[index] : GetTransform().TransformPoint(_points[index]);
 }
 
 float LineRenderer::WidthAt(float along) const {
-    if (_widths.empty()) return _width;
-    const float place = along * (_widths.size() - 1);
-    const auto before = static_cast<std::size_t>(place);
-    return _width * Lerp(_widths[before], _widths[std::min(before + 1, _widths.size() - 1)], place - before);
+    return _widths.empty() ? _width : _width * LerpAlong(_widths, along);
 }
 
 Bounds LineRenderer::WorldBounds() const {

@@ -15,11 +15,8 @@ public:
 
     std::span<const Vec3> Points() const { return _points; }
     void SetPoints(std::span<const Vec3> points) { _points.assign(points.begin(), points.end()); }
-    /// Lengthens the list if need be.
-    void SetPoint(std::size_t index, const Vec3& point);
 
     /// Off by default: the points are in the object's own space.
-    bool UsesWorldSpace() const { return _useWorldSpace; }
     void SetUseWorldSpace(bool useWorldSpace) { _useWorldSpace = useWorldSpace; }
     /// In world units, whatever the object's scale. It multiplies the profile that a file gives as `widths`.
     float Width() const { return _width; }

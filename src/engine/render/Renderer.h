@@ -52,7 +52,6 @@ public:
     void SetTint(const Color& tint) { _tint = tint; }
     /// Among transparent things a higher order is drawn later, whatever the distance.
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
 
     /// A camera has it in view and is about to draw. A handler may render other cameras.
     Signal<Camera&> OnWillRender;

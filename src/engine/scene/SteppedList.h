@@ -9,9 +9,9 @@ namespace engine {
 template <class T>
 class SteppedList {
 public:
+    /// One that is listed already keeps its turn.
     void Add(T& item) {
-        Remove(item);
-        _items.push_back(&item);
+        if (std::ranges::find(_items, &item) == _items.end()) _items.push_back(&item);
     }
     void Remove(T& item) { std::ranges::replace(_items, &item, static_cast<T*>(nullptr)); }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/ForEachComponent.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -30,10 +31,9 @@ bool IsSolid(const UiState& state) {
 
 template <class Visit>
 void ForEachElement(const Transform& transform, Visit visit) {
-    for (const auto& component : transform.GetObject().Components()) {
-        auto* element = component->IsEnabled() ? dynamic_cast<UiElement*>(component.get()) : nullptr;
-        if (element != nullptr) visit(*element);
-    }
+    ForEachComponent<UiElement>(transform.GetObject(), [&](UiElement& element) {
+        if (element.IsEnabled()) visit(element);
+    });
 }
 
 UiState Modified(UiState state, const Transform& transform) {

@@ -14,7 +14,6 @@ public:
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
     bool IsRaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool isTarget) { _raycastTarget = isTarget; }
 
     virtual void Paint(Painter& painter) const = 0;
     /// Whether the pointer stops at this local point of its rectangle.

@@ -1,5 +1,6 @@
 #include "engine/ui/PointerEvent.h"
 
+#include "engine/scene/ForEachComponent.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -52,10 +53,9 @@ void SendPointerMessage(Object* object, PointerMessage message, const PointerEve
     // An object that was hidden under the pointer still hears of the exit, so that it does not come back highlighted.
     if (object == nullptr || (!object->IsActive() && message != PointerMessage::Exit)) return;
     // All of them are told, even when the first switches the object off: a close button still makes its sound.
-    for (std::size_t i = 0, count = object->Components().size(); i < count; ++i) {
-        Component& component = *object->Components()[i];
+    ForEachComponent<Component>(*object, [&](Component& component) {
         if (component.IsEnabled()) Offer(component, message, &event);
-    }
+    });
 }
 
 Ref<Object> SendPointerMessageUpward(Object* start, PointerMessage message, const PointerEvent& event) {

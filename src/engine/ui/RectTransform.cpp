@@ -85,7 +85,7 @@ void RectTransform::Arrange() {
             position[axis] = frame.max[axis] - *pins.high - own.max[axis];
         }
     }
-    if (position != transform.LocalPosition()) transform.SetLocalPosition(position);
+    transform.SetLocalPosition(position);
 }
 
 RectTransform::Pins RectTransform::PinsOf(int axis) const {
@@ -116,7 +116,7 @@ void Stack::Arrange() {
         Transform& transform = child.GetTransform();
         Vec3 position = transform.LocalPosition();
         position[axis] = edge - (isColumn ? rect.max.y : rect.min.x);
-        if (position != transform.LocalPosition()) transform.SetLocalPosition(position);
+        transform.SetLocalPosition(position);
         edge += sign * (LengthOf(child) + _spacing);
     });
 }

@@ -9,7 +9,6 @@ namespace {
 
 void MoveAlong(int axis, Transform& transform, float coordinate) {
     Vec3 position = transform.LocalPosition();
-    if (position[axis] == coordinate) return;
     position[axis] = coordinate;
     transform.SetLocalPosition(position);
 }

@@ -18,7 +18,6 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text) { _text = text; }
     int FontSize() const { return _fontSize; }
-    void SetFontSize(int size) { _fontSize = size; }
     VerticalOverflow GetVerticalOverflow() const { return _verticalOverflow; }
     void SetVerticalOverflow(VerticalOverflow overflow) { _verticalOverflow = overflow; }
 

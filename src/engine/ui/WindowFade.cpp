@@ -5,27 +5,6 @@
 
 namespace engine {
 
-/// Steps the running fades, whether their objects are active or not.
-class WindowFades final : public FrameSystem {
-public:
-    void Add(WindowFade& fade) {
-        if (std::ranges::find(_running, &fade, &Ref<WindowFade>::Get) == _running.end()) _running.emplace_back(&fade);
-    }
-
-    void Run(Phase phase) override {
-        if (phase != Phase::Tweens) return;
-        // By index: a completion may begin another fade.
-        for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
-            WindowFade* fade = _running[i];
-            if (fade != nullptr) Guarded(&fade->GetObject(), [fade] { fade->Step(); });
-        }
-        std::erase_if(_running, [](const Ref<WindowFade>& fade) { return !fade || !fade->IsFading(); });
-    }
-
-private:
-    std::vector<Ref<WindowFade>> _running;
-};
-
 void WindowFade::Describe(Schema<WindowFade>& schema) {
     schema.Field("duration", &WindowFade::_duration);
 }
@@ -41,25 +20,20 @@ void WindowFade::FadeOut(Object& target, Callback onComplete, Callback onInterru
 }
 
 void WindowFade::Begin(Object& target, float alpha, Callback onComplete, Callback onInterrupt) {
-    _group = &target.RequireComponent<CanvasGroup>();
-    _from = _group->Alpha();
-    _to = alpha;
-    _elapsed = 0.0f;
-    _isFading = true;
-    _onComplete = std::move(onComplete);
-    Service<WindowFades>().Add(*this);
+    const Ref<CanvasGroup> group = &target.RequireComponent<CanvasGroup>();
+    const auto apply = [group](float value) {
+        if (group) group->SetAlpha(value);
+    };
+    const auto finish = [this, group, onComplete = std::move(onComplete)] {
+        _onInterrupt = {};
+        if (group && onComplete) onComplete();
+    };
+    _fade.Stop();
+    _fade = TweenValue(*this, group->Alpha(), alpha, _duration, apply)
+                .SetEase(Ease::Linear)
+                .InRealTime()
+                .OnComplete(finish);
     if (const Callback interrupted = std::exchange(_onInterrupt, std::move(onInterrupt))) interrupted();
-}
-
-void WindowFade::Step() {
-    _elapsed += Time::UnscaledDelta();
-    _isFading = _group && _elapsed < _duration;
-    if (_group) _group->SetAlpha(_isFading ? Lerp(_from, _to, _elapsed / _duration) : _to);
-    if (_isFading) return;
-
-    _onInterrupt = {};
-    const Callback complete = std::exchange(_onComplete, {});
-    if (complete && _group) complete();
 }
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
 
 namespace engine {
-
-class CanvasGroup;
 
 /// Fades a window's canvas group in and out, in unscaled time. A fade goes on while the window is inactive, so that
 /// none comes back half shown. A new fade interrupts the running one, whose completion is then never called.
@@ -17,22 +16,14 @@ public:
     void FadeIn(Object& target, Callback onComplete = {}, Callback onInterrupt = {});
     /// The target stays switched on.
     void FadeOut(Object& target, Callback onComplete = {}, Callback onInterrupt = {});
-    bool IsFading() const { return _isFading; }
+    bool IsFading() const { return _fade.IsPlaying(); }
 
 private:
-    friend class WindowFades;
-
     void Begin(Object& target, float alpha, Callback onComplete, Callback onInterrupt);
-    void Step();
 
     float _duration = 0.2f;  ///< seconds
 
-    Ref<CanvasGroup> _group;
-    float _from = 0.0f;
-    float _to = 0.0f;
-    float _elapsed = 0.0f;
-    bool _isFading = false;
-    Callback _onComplete;
+    Tween _fade;
     Callback _onInterrupt;
 };
 

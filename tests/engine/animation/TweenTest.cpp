@@ -46,6 +46,12 @@ TEST_F(TweenTest, EndsSilentlyWithItsTarget) {
     EXPECT_FALSE(tween.IsPlaying());
 }
 
+TEST_F(TweenTest, AFailingCompletionIsReportedWithItsTargetsPath) {
+    TweenScale(Object::Create("Lid").GetTransform(), kZero, 0.0f).OnComplete([] { throw std::runtime_error("stuck"); });
+    Step(2);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::EndsWith("/Lid: stuck")));
+}
+
 TEST_F(TweenTest, OnlyARealTimeTweenMovesWhileTheGameIsPaused) {
     Transform& box = Object::Create("Box").GetTransform();
     Time::SetScale(0.0f);

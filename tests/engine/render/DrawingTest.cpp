@@ -82,6 +82,13 @@ TEST_F(DrawingTest, SunAmbientEmissionAndFogAddUp) {
     EXPECT_THAT(At({-2, 0, 5}), IsColor(0.5f, 0.75f, 0));
     EXPECT_THAT(At({0, 0, 20}), IsColor(0.25f, 0.125f, 0.5f));
 
+    Environment::Get().fogDensity = 0.1f;
+    for (const auto& [mode, clear] : {std::pair{FogMode::Exponential, 0.135f}, {FogMode::ExponentialSquared, 0.018f}}) {
+        Environment::Get().fogMode = mode;
+        Shoot();
+        EXPECT_THAT(At({0, 0, 20}), IsColor(0.5f * clear, 0.25f * clear, 1.0f - clear));
+    }
+
     Environment::Get().fog = false;
     Shoot();
     EXPECT_THAT(At({0, 0, 20}), IsColor(0.5f, 0.25f, 0));

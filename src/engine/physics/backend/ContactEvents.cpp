@@ -2,6 +2,7 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/ContactListener.h"
+#include "engine/scene/ForEachComponent.h"
 #include "engine/scene/World.h"
 
 namespace engine::backend {
@@ -9,12 +10,9 @@ namespace {
 
 template <class Call>
 void TellListeners(Object& object, Call call) {
-    // By index, as a listener may add components. Those are not told.
-    const std::size_t count = object.Components().size();
-    for (std::size_t i = 0; i < count && object.IsActive(); ++i) {
-        auto* listener = dynamic_cast<ContactListener*>(object.Components()[i].get());
-        if (listener != nullptr) Guarded(&object, [&] { call(*listener); });
-    }
+    ForEachComponent<ContactListener>(object, [&](ContactListener& listener) {
+        if (object.IsActive()) Guarded(&object, [&] { call(listener); });
+    });
 }
 
 bool IsPresent(const Collider* collider) {

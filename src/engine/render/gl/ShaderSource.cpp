@@ -28,7 +28,6 @@ layout(std140) uniform SurfaceBlock {
     vec4 horizon;
     vec4 bottom;
     vec4 tiling;
-    vec4 clip;
     float size;
     float thickness;
     float cutoff;
@@ -189,10 +188,6 @@ void main() {
 #if defined(DistanceField) && defined(TEXTURED)
     float field = texture(mainTexture, uv).a - 0.5;
     pixel.a *= clamp(field / max(length(vec2(dFdx(field), dFdy(field))), 0.0001) + 0.5, 0.0, 1.0);
-#endif
-#if defined(Ui) || defined(DistanceField)
-    vec2 within = step(surface.clip.xy, place.xy) * step(place.xy, surface.clip.zw);
-    pixel.a *= within.x * within.y;
 #endif
 
 #if defined(LINEAR_FOG)

@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kUnbounded = 1e9f;
 constexpr float kThinnestFog = 0.001f;
 constexpr Color kEmberColor{1.0f, 0.55f, 0.15f};
 constexpr Color kFoamColor{1.0f, 1.0f, 1.0f, 0.35f};
@@ -80,7 +79,6 @@ SurfaceUniforms::SurfaceUniforms(const Draw& draw) {
     tiling.z += scroll.z + readFloat(kUvOffsetXProperty, 0.0f);
     tiling.w += scroll.w + readFloat(kUvOffsetYProperty, 0.0f);
 
-    clip = draw.clip.value_or(Vec4(-kUnbounded, -kUnbounded, kUnbounded, kUnbounded));
     size = readFloat(kSizeProperty, 1.0f);
     thickness = readFloat(kThicknessProperty, 0.0f);
     cutoff = readFloat(kCutoffProperty, 0.0f);

@@ -38,7 +38,6 @@ struct SurfaceUniforms {
     Color horizon;
     Color bottom;
     Vec4 tiling;  ///< Scale and offset of the texture coordinates.
-    Vec4 clip;
     float size;
     float thickness;
     float cutoff;

@@ -23,6 +23,11 @@ using Owned = std::unique_ptr<T, Releaser<Release>>;
 /// What a regular font gains when it stands in for a bold one: three quarters of a texel, in 64ths.
 constexpr FT_Pos kStandInEmboldening = 48;
 
+const char* FileOf(FcPattern& font) {
+    FcChar8* file = nullptr;
+    return FcPatternGetString(&font, FC_FILE, 0, &file) == FcResultMatch ? reinterpret_cast<const char*>(file) : "";
+}
+
 bool IsBold(FcPattern& font) {
     int weight = FC_WEIGHT_REGULAR;
     FcPatternGetInteger(&font, FC_WEIGHT, 0, &weight);
@@ -65,7 +70,11 @@ public:
 
     DistanceField Render(GlyphId id) {
         FT_Face face = Open(id.face);
-        if (face == nullptr || FT_Load_Glyph(face, id.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+        if (face == nullptr) return {};
+        if (FT_Load_Glyph(face, id.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+            GiveUp(id.face);
+            return {};
+        }
         FT_GlyphSlot slot = face->glyph;
         if (_wantsBold && !IsBold(*_choices->fonts[id.face])) FT_Outline_Embolden(&slot->outline, kStandInEmboldening);
         const FT_Bitmap& bitmap = slot->bitmap;
@@ -90,19 +99,22 @@ private:
         Face& face = _faces[index];
         if (std::exchange(face.wasTried, true)) return face.handle.get();
 
-        FcChar8* file = nullptr;
         int indexInFile = 0;
-        if (FcPatternGetString(_choices->fonts[index], FC_FILE, 0, &file) != FcResultMatch) return nullptr;
         FcPatternGetInteger(_choices->fonts[index], FC_INDEX, 0, &indexInFile);
-        const char* path = reinterpret_cast<const char*>(file);
 
         FT_Face opened = nullptr;
-        if (FT_New_Face(_library.get(), path, indexInFile, &opened) == 0) face.handle.reset(opened);
+        if (FT_New_Face(_library.get(), FileOf(*_choices->fonts[index]), indexInFile, &opened) == 0)
+            face.handle.reset(opened);
         if (face.handle == nullptr || !FT_IS_SCALABLE(opened) || FT_Set_Pixel_Sizes(opened, 0, kTexelsPerEm) != 0) {
-            face.handle.reset();
-            ReportError(nullptr, fmt::format("{}: the font cannot be read", path));
+            GiveUp(index);
         }
         return face.handle.get();
+    }
+
+    /// Characters that are new from now on come from the other fonts.
+    void GiveUp(std::size_t index) {
+        _faces[index].handle.reset();
+        ReportError(nullptr, fmt::format("{}: the font cannot be read", FileOf(*_choices->fonts[index])));
     }
 
     Glyph Measure(std::size_t index, char32_t character) const {

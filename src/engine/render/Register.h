@@ -1,9 +1,0 @@
-#pragma once
-
-namespace engine {
-
-class Registry;
-
-void RegisterRender(Registry& registry);
-
-}  // namespace engine
