@@ -35,11 +35,11 @@
 #include "core/stage/SceneLoader.h"
 #include "core/stage/StageBoot.h"
 #include "core/store/TempStoreManager.h"
-#include "core/talk/DisplayText.h"
 #include "core/story/KamishibaiController.h"
 #include "core/story/KamishibaiEvents.h"
 #include "core/story/KamishibaiSystemManager.h"
 #include "core/story/StoryScenes.h"
+#include "core/talk/DisplayText.h"
 #include "core/talk/TalkAnimationController.h"
 #include "core/talk/TalkController.h"
 #include "core/text/TextBestFitConditions.h"
@@ -72,7 +72,7 @@ void RegisterCore(engine::Registry& registry) {
     registry.Add<QZ::RentalSound, GimmickAmbientSound, BittenSound, DisconnectSound>();
     registry.Add<FogController, GlobalFogDisabler, SceneLightingLoad>();
     registry.Add<SimpleLOD, SimpleLODManager, BatchLODManager, BatchLODParent>();
-    registry.Add<Player, StartAnchor, FastTravelPoint, FastTravelKinoko>();
+    registry.Add<Player, Anchor, StartAnchor, FastTravelPoint, FastTravelKinoko>();
     registry.Add<TalkController, TalkAnimationController, DisplayText, TextBestFitConditions, LoadingProgress>();
     registry.Add<ActivatorBase, ActivatorButton, CheckBoxToggle, DialogBoxController, TabGroupManager>();
     registry.Add<UIWindowController, DialogPaper, EventPageController, UpdatableText, StageTexts>();

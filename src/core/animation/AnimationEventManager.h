@@ -36,6 +36,8 @@ private:
 /// Runs a creature's handlers when its animator enters or leaves particular states, named by their full-path hashes.
 class AnimationEventManager : public engine::Tracked {
 public:
+    using Handlers = std::vector<AnimationEventHandler>;
+
     void Attach(int hash, AnimationEventType type, const AnimationEventHandler& handler);
     /// The handler runs at the next such change only.
     void AttachOneTime(int hash, AnimationEventType type, const AnimationEventHandler& handler);
@@ -45,9 +47,10 @@ public:
     /// Runs the handlers in the order attached. One that throws ends the run.
     void Invoke(int hash, AnimationEventType type);
 
-private:
-    using Handlers = std::vector<AnimationEventHandler>;
+    /// The one-time handlers that are still waiting.
+    const Handlers& OneTimeEventList() const { return _oneTimeEventList; }
 
+private:
     Handlers& HandlersOf(int hash, AnimationEventType type);
 
     std::map<int, Handlers> _enterEventDispatcherDsit;

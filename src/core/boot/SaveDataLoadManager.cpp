@@ -6,7 +6,6 @@
 #include "core/stage/SceneChangers.h"
 #include "core/text/Captions.h"
 #include "core/windows/UIWindowController.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -45,16 +44,17 @@ void SaveDataLoadManager::Start() {
 void SaveDataLoadManager::Update() {
     if (!*_isReadyToMoveScene || std::exchange(_isTransitioning, true)) return;
     const bool isTutorialDone = ModelAllocator::GetOrCreateModel<UserDataModel>()->HasTutorialStageDone;
-    FadeOutToScene(Camera::Main()->GetObject(), EnumName(isTutorialDone ? _loadGameScene : _newGameScene));
+    FadeOutToScene(EnumName(isTutorialDone ? _loadGameScene : _newGameScene));
 }
 
 void SaveDataLoadManager::CreateNewData() {
     if (SaveDataModel::GetDefaultModel()->ExistsData()) {
         _dialogWindowController->Open();
-        _selectWindowController->Close();
     } else {
         CreateRecord();
     }
+    // Either way, or a second click would find the new file and ask about overwriting it.
+    _selectWindowController->Close();
 }
 
 void SaveDataLoadManager::CheckOverwriteYes() {

@@ -11,15 +11,19 @@ namespace {
 constexpr float kLookDistance = 10.0f;
 
 const Transform& Viewer() {
-    const Camera* camera = Camera::Main();
-    if (camera == nullptr) throw std::runtime_error("there is no main camera to place a canvas at");
-    return camera->GetTransform();
+    return UICanvasAdjuster::GetCamera().GetTransform();
 }
 
 }  // namespace
 
 void UICanvasAdjuster::Describe(Schema<UICanvasAdjuster>& schema) {
     schema.Field("_offset", &UICanvasAdjuster::_offset).Operation("AdjustUICanvas", &UICanvasAdjuster::AdjustUICanvas);
+}
+
+Camera& UICanvasAdjuster::GetCamera() {
+    Camera* camera = Camera::Main();
+    if (camera == nullptr) throw std::runtime_error("there is no main camera to place a canvas at");
+    return *camera;
 }
 
 void UICanvasAdjuster::OnCreate() {

@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 
+namespace engine {
+class Camera;
+}
 namespace QZ {
 class Billboard;
 }
@@ -12,6 +15,9 @@ namespace QZ::UI {
 class UICanvasAdjuster : public engine::Component {
 public:
     static void Describe(engine::Schema<UICanvasAdjuster>& schema);
+
+    /// The main one. Throws when there is none.
+    static engine::Camera& GetCamera();
 
     void SetPosition(const engine::Transform& anchor);
     /// Moves it to the camera plus the offset in world axes, and has its billboard face a point behind the player.

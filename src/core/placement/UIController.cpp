@@ -17,6 +17,11 @@ void UIControllerAdjuster::Update() {
     if (_enableRotation && _syncRotTarget) GetTransform().SetRotation(_syncRotTarget->Rotation());
 }
 
+void UIControllerManager::Describe(Schema<UIControllerManager>& schema) {
+    schema.Operation("ActivateController", &UIControllerManager::ActivateController)
+        .Operation("DeactivateController", &UIControllerManager::DeactivateController);
+}
+
 void UIControllerManager::OnSceneLoaded() {
     const Ref<ControllerModel> model = FindComponent<ControllerModel>(Inactive::Include);
     _controller = model ? &model->GetObject() : nullptr;

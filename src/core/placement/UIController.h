@@ -19,6 +19,8 @@ private:
 /// Shows and hides the model of the controller, if the scenes have one.
 class UIControllerManager : public Tuvesk::Vuvorire::Utility::SingletonMonoBehavior<UIControllerManager> {
 public:
+    static void Describe(engine::Schema<UIControllerManager>& schema);
+
     void ActivateController() { SetActive(_controller, true); }
     void DeactivateController() { SetActive(_controller, false); }
     /// Looks for the model again. Nothing calls this by itself.

@@ -75,25 +75,9 @@ void FastTravelPoint::DoFadeProcess(Callback onFadeOut, Callback onFadeIn) {
             SetActive(kinoko->TutorialUIObj(), true);
         }
     };
-    Player::GetPlayer()->StartFade(Player::CreateFadeOutIn(ConstParameter::LongFadeOutTime, ConstParameter::LongFadeWaitTime,
-        ConstParameter::LongFadeInTime, inTheDark, {}, std::move(onFadeIn)));
-}
-
-FastTravelPoint* FastTravelModel::GetFastTravelPoint() const {
-    if (_fastTravelPoint) return _fastTravelPoint;
-    for (const Ref<FastTravelPoint>& point : FindComponents<FastTravelPoint>()) {
-        if (point->GetFastKey() == FastKey) return _fastTravelPoint = point;
-    }
-    return nullptr;
-}
-
-Action::MoveInteraction* FastTravelModel::GetMoveInteraction() const {
-    const FastTravelPoint* point = GetFastTravelPoint();
-    return point != nullptr ? point->GetMoveInteraction() : nullptr;
-}
-
-Vec3 FastTravelModel::Position() const {
-    return Ref<FastTravelPoint>(GetFastTravelPoint())->Position();
+    Player::GetPlayer()->StartFade(
+        Player::CreateFadeOutIn(ConstParameter::LongFadeOutTime, ConstParameter::LongFadeWaitTime,
+                                ConstParameter::LongFadeInTime, inTheDark, {}, std::move(onFadeIn)));
 }
 
 }  // namespace QZ::System

@@ -1,5 +1,9 @@
 #include "core/progress/ProgressModels.h"
 
+#include "core/player/FastTravelPoint.h"
+
+using namespace engine;
+
 namespace QZ::System {
 
 void GimmickDataModel::SetParam(const GimmickFlagDataSetParameter& row) {
@@ -26,6 +30,23 @@ void FastTravelModel::SetParam(const FastDataSetParameter& row) {
     StageKey = row.StageKey;
     UnlockCrystal = row.UnlockCrystal;
     FastKey = row.GetFastKey();
+}
+
+FastTravelPoint* FastTravelModel::GetFastTravelPoint() const {
+    if (_fastTravelPoint) return _fastTravelPoint;
+    for (const Ref<FastTravelPoint>& point : FindComponents<FastTravelPoint>()) {
+        if (point->GetFastKey() == FastKey) return _fastTravelPoint = point;
+    }
+    return nullptr;
+}
+
+Action::MoveInteraction* FastTravelModel::GetMoveInteraction() const {
+    const FastTravelPoint* point = GetFastTravelPoint();
+    return point != nullptr ? point->GetMoveInteraction() : nullptr;
+}
+
+Vec3 FastTravelModel::Position() const {
+    return Ref<FastTravelPoint>(GetFastTravelPoint())->Position();
 }
 
 }  // namespace QZ::System

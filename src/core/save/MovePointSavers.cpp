@@ -19,12 +19,16 @@ std::string ArchievedAreaSaver::ID() const {
     return std::string(EnumName(_archievedAreaKey));
 }
 
+std::shared_ptr<ArchievedAreaDataModel> ArchievedAreaSaver::GetArchievedAreaDataModel() const {
+    return ModelAllocator::GetOrCreateModel<ArchievedAreaDataModel>(ID());
+}
+
 bool ArchievedAreaSaver::CheckHasArchieverd() const {
-    return ModelAllocator::GetOrCreateModel<ArchievedAreaDataModel>(ID())->HasArchieved;
+    return GetArchievedAreaDataModel()->HasArchieved;
 }
 
 void ArchievedAreaSaver::SaveArchievedArea() {
-    const auto area = ModelAllocator::GetOrCreateModel<ArchievedAreaDataModel>(ID());
+    const auto area = GetArchievedAreaDataModel();
     area->HasArchieved = true;
     area->Apply();
     Log::Info("踏破達成 : {}", ID());

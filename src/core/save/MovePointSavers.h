@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/interaction/IMovePointHandler.h"
@@ -7,6 +8,8 @@
 #include "engine/Engine.h"
 
 namespace QZ::System {
+
+class ArchievedAreaDataModel;
 
 /// Saves when the player arrives at its move point.
 class MoveAutoSaver : public engine::Component, public Action::Events::IMovePointHandler {
@@ -21,6 +24,8 @@ public:
 
     /// The id of the area's model.
     std::string ID() const;
+    /// A clone.
+    std::shared_ptr<ArchievedAreaDataModel> GetArchievedAreaDataModel() const;
     bool CheckHasArchieverd() const;
     void SaveArchievedArea();
 

@@ -8,13 +8,22 @@
 using namespace engine;
 using namespace Tuvesk::Vuvorire::Utility;
 
-namespace QZ::System {
+namespace {
 
-void FadeOutToScene(const Object& camera, std::string_view sceneName) {
+void FadeOutAndChange(const Object& camera, std::string_view sceneName) {
     camera.RequireComponent<SimpleFader>().FadeOut([name = std::string(sceneName)] {
         Log::Info("Change scene to {}", name);
         SceneController::Instance()->ChangeScene(name);
     });
+}
+
+}  // namespace
+
+namespace QZ::System {
+
+void FadeOutToScene(std::string_view sceneName) {
+    const Ref<Camera> camera = Camera::Main();
+    FadeOutAndChange(camera->GetObject(), sceneName);
 }
 
 void SimpleSceneChanger::Describe(Schema<SimpleSceneChanger>& schema) {
@@ -22,9 +31,7 @@ void SimpleSceneChanger::Describe(Schema<SimpleSceneChanger>& schema) {
 }
 
 void SimpleSceneChanger::GoToNext() {
-    if (std::exchange(_isTransitioning, true)) return;
-    const Ref<Camera> camera = Camera::Main();
-    FadeOutToScene(camera->GetObject(), _sceneName);
+    if (!std::exchange(_isTransitioning, true)) FadeOutToScene(_sceneName);
 }
 
 }  // namespace QZ::System
@@ -57,5 +64,5 @@ Routine NextScene::ChangeAfter(float delay) {
     _isMoving = true;
     co_await Countdown(delay);
     _isFading = true;
-    QZ::System::FadeOutToScene(*_camera, _nextSceneName);
+    FadeOutAndChange(*_camera, _nextSceneName);
 }

@@ -6,8 +6,8 @@
 
 namespace QZ::System {
 
-/// Fades out with the `SimpleFader` on `camera`, then changes scene.
-void FadeOutToScene(const engine::Object& camera, std::string_view sceneName);
+/// Fades out with the main camera's `SimpleFader`, then changes scene.
+void FadeOutToScene(std::string_view sceneName);
 
 /// Fades the main camera out, then changes scene.
 class SimpleSceneChanger : public engine::Component {

@@ -1,6 +1,7 @@
 #include "core/talk/TalkController.h"
 
 #include "core/hub/SystemManager.h"
+#include "core/text/Captions.h"
 #include "engine/ui/Text.h"
 #include "foundation/input/VRHandController.h"
 #include "snake/SnakeControllerBase.h"
@@ -195,7 +196,7 @@ void TalkController::BuildPageVoices() {
 
 void TalkController::ShowPage(int index) {
     _talkIndex = index;
-    _textUI->SetText(SystemManager::Instance()->String().GetMessage(_talkStringKeies.at(index)));
+    SetCaption(*_textUI, _talkStringKeies.at(index));
 }
 
 void TalkController::PlayVoice() {

@@ -1,6 +1,6 @@
 #include "core/windows/DialogBoxController.h"
 
-#include "core/hub/SystemManager.h"
+#include "core/text/Captions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -46,9 +46,8 @@ void DialogBoxController::ForceClose() {
 }
 
 void DialogBoxController::UpdateContent() {
-    const StringManager& strings = System::SystemManager::Instance()->String();
-    _yesText->SetText(strings.GetMessage(StringKey::UI_YES));
-    _noText->SetText(strings.GetMessage(StringKey::UI_NO));
+    SetCaption(*_yesText, StringKey::UI_YES);
+    SetCaption(*_noText, StringKey::UI_NO);
 }
 
 void DialogBoxController::SetText(const std::string& text) {

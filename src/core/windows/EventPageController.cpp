@@ -10,7 +10,9 @@ namespace QZ::UI {
 void EventPageController::Describe(Schema<EventPageController>& schema) {
     schema.Required("_pageItem", &EventPageController::_pageItem)
         .Operation("Open", &EventPageController::Open)
-        .Operation("Close", &EventPageController::Close);
+        .Operation("Close", &EventPageController::Close)
+        .Operation("EnablePage", &EventPageController::EnablePage)
+        .Operation("DisablePage", &EventPageController::DisablePage);
 }
 
 void EventPageController::OnCreate() {

@@ -7,7 +7,7 @@ using namespace engine;
 namespace QZ::UI {
 
 void StageNameSet::Describe(Schema<StageNameSet>& schema) {
-    schema.Required("StageKey", &StageNameSet::Stage)
+    schema.Required("StageKey", &StageNameSet::StageKey)
         .Field("StageNum", &StageNameSet::StageNum)
         .Field("StageName", &StageNameSet::StageName)
         .Field("StageUnlockMessage", &StageNameSet::StageUnlockMessage);
@@ -30,7 +30,7 @@ std::string StageTexts::StageUnlockMessage(StageKey stage) const {
 }
 
 std::string StageTexts::Message(StageKey stage, StringKey StageNameSet::*text) const {
-    const auto names = std::ranges::find(_stageNameSetList, stage, &StageNameSet::Stage);
+    const auto names = std::ranges::find(_stageNameSetList, stage, &StageNameSet::StageKey);
     if (names == _stageNameSetList.end()) {
         throw std::out_of_range(fmt::format("{} lists no texts for stage {}", GetObject().Path(), EnumName(stage)));
     }

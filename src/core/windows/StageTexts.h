@@ -13,7 +13,7 @@ namespace QZ::UI {
 struct StageNameSet {
     static void Describe(engine::Schema<StageNameSet>& schema);
 
-    StageKey Stage = StageKey::NoSet;
+    ::StageKey StageKey = ::StageKey::NoSet;
     StringKey StageNum = StringKey::NoSet;
     StringKey StageName = StringKey::NoSet;
     StringKey StageUnlockMessage = StringKey::NoSet;

@@ -1,6 +1,6 @@
 #include "core/windows/UpdatableText.h"
 
-#include "core/hub/SystemManager.h"
+#include "core/text/Captions.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -14,7 +14,7 @@ void UpdatableText::Describe(Schema<UpdatableText>& schema) {
 }
 
 void UpdatableText::OnUpdate() {
-    _text->SetText(System::SystemManager::Instance()->String().GetMessage(_stringKey));
+    SetCaption(*_text, _stringKey);
 }
 
 }  // namespace QZ::UI

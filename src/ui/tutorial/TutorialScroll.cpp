@@ -1,6 +1,7 @@
 #include "ui/tutorial/TutorialScroll.h"
 
 #include "core/hub/SystemManager.h"
+#include "core/text/Captions.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
@@ -17,7 +18,7 @@ constexpr int kOpenState = NameHash("Base Layer.DialogPaper_Open");
 constexpr int kCloseState = NameHash("Base Layer.DialogPaper_Close");
 
 void Fill(const Ref<Text>& text, StringKey key) {
-    if (key != StringKey::NoSet) text->SetText(System::SystemManager::Instance()->String().GetMessage(key));
+    if (key != StringKey::NoSet) SetCaption(*text, key);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/progress/UserDataModel.h"
 #include "core/save/SaveDataModel.h"
 #include "core/story/KamishibaiSystemManager.h"
+#include "core/windows/UIWindowController.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -141,6 +142,8 @@ TEST_F(FrontEndTest, WithoutASaveTheTitleOffersOnlyANewGameAndAsksNothing) {
     Click("Continue");
     EXPECT_FALSE(Reaches("GameSceneWakeup", 2.0f));
     Click("NewGame");
+    Click("NewGame");  // an impatient player, who now has a save
+    EXPECT_FALSE(Find("Yes").GetComponentsInParents<QZ::UI::UIWindowController>().at(0)->IsOpen());
     EXPECT_TRUE(Reaches("GameSceneWakeup"));
     EXPECT_TRUE(SaveDataModel::GetDefaultModel()->ExistsData());
 }

@@ -1,9 +1,11 @@
 #include "core/save/AutoSaveManager.h"
 #include "core/save/SaveTest.h"
+#include "foundation/routines/EnumeratorExecuteManager.h"
 
 using namespace engine;
 using namespace QZ::System;
 using testing::ElementsAre;
+using Tuvesk::Vuvorire::Utility::EnumeratorExecuteManager;
 
 namespace {
 
@@ -127,10 +129,17 @@ TEST_F(SaveSlotTest, LosesNoPlayTimeToAnOlderCloneOrARestart) {
     EXPECT_NEAR(Model()->TotalPlayTime, 4.0f, 0.05f);
 }
 
+Routine SaveWithIndicator() {
+    AutoSaveManager::Instance()->Save(true);
+    co_return;
+}
+
 TEST_F(SaveSlotTest, TheAutosaveShowsItsIndicatorUntilTheFileIsWritten) {
     NewGame();
-    AutoSaveManager::Instance()->Save(true);
-    EXPECT_TRUE(FindComponent<SaveIndicator>());
+    Load("- {name: Eye, position: [0, 3, 0], rotation: [0, 90, 0], components: {Camera: }}");
+    EnumeratorExecuteManager::Push(SaveWithIndicator());  // within a frame, which the save then outlasts
+    ASSERT_TRUE(StepUntil([] { return FindComponent<SaveIndicator>() != nullptr; }, 1.0f));
+    EXPECT_THAT(FindComponent<SaveIndicator>()->GetTransform().Position(), IsNear({2, 3, 0}));
     EXPECT_FALSE(std::filesystem::exists(PathOf()));
     Step();
     EXPECT_TRUE(std::filesystem::exists(PathOf()));

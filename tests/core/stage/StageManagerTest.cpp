@@ -41,8 +41,10 @@ protected:
 
 TEST_F(StageTest, AGameSceneLoadsItsPlaceBehindTheLoadingScene) {
     WriteContent("templates/mist.yaml", "{name: Mist, position: [9, 9, 9]}");
-    WriteContent("places/Stage2.yaml", "{_sceneName: Stage2, _stageKey: ST02, _cameraFar: 250, _fogObject: templates/mist}");
-    WriteContent("scenes/Stage2.yaml", "- {name: Start, position: [1, 2, 3], components: {StartAnchor: , FogController: }}");
+    WriteContent("places/Stage2.yaml",
+                 "{_sceneName: Stage2, _stageKey: ST02, _cameraFar: 250, _fogObject: templates/mist}");
+    WriteContent("scenes/Stage2.yaml",
+                 "- {name: Start, position: [1, 2, 3], components: {StartAnchor: , FogController: }}");
     Visit(StageKey::HOME, 0.0f);
     std::vector<std::string_view> heard;
     Stages().OnReady.Add([&] { heard.emplace_back("ready"); });
@@ -66,6 +68,18 @@ TEST_F(StageTest, AGameSceneLoadsItsPlaceBehindTheLoadingScene) {
     EXPECT_EQ(Get<Camera>("Eye").FarClip(), 250.0f);
     EXPECT_THAT(TransformOf("Rig").Position(), IsNear({1, 2, 3}));
     EXPECT_THAT(TransformOf("Mist").Position(), IsNear({1, 2, 3}));
+}
+
+TEST_F(StageTest, ALoaderWaitsForAHubThatIsStillFillingItsPools) {
+    WriteContent("scenes/Stage2.yaml", "[]");
+    Restart();
+    Load(
+        "- {template: templates/system/hub, overrides: {Hub: {components: {SystemManager: {_isStartSplashScene: "
+        "true}}}}}");
+    SceneController::Instance()->ChangeScene("GameScene2");
+    Step(2);
+    ASSERT_FALSE(Hub().IsReady());
+    EXPECT_TRUE(StepUntil([] { return Stages().IsReady(); }));
 }
 
 TEST_F(StageTest, ASceneWithTheBootTemplateIsAStageByItselfAndCanBeReloaded) {
@@ -137,7 +151,8 @@ TEST_F(StageTest, ScenesChangeAfterTheirFadeWhetherDelayedSkippedOrAskedFor) {
          }) {
         SCOPED_TRACE(test.changer);
         Restart();
-        Load(fmt::format("- {{name: Eye, components: {{Camera: , Fade: , SimpleFader: {{_fadeTime: 0.5}}, {}}}}}", test.changer));
+        Load(fmt::format("- {{name: Eye, components: {{Camera: , Fade: , SimpleFader: {{_fadeTime: 0.5}}, {}}}}}",
+                         test.changer));
         ASSERT_TRUE(StepUntil([&] {
             // An impatient player must not restart the fade.
             headset.state.click = !headset.state.click;
@@ -149,7 +164,9 @@ TEST_F(StageTest, ScenesChangeAfterTheirFadeWhetherDelayedSkippedOrAskedFor) {
 }
 
 TEST_F(StageTest, StoredLightingIsImposedAtStart) {
-    Load("- {name: Light, components: {SceneLightingLoad: {_lightDataSet: {fog: false, fogEndDistance: 77}}, SceneLightingLoad#2: }}");
+    Load(
+        "- {name: Light, components: {SceneLightingLoad: {_lightDataSet: {fog: false, fogEndDistance: 77}}, "
+        "SceneLightingLoad#2: }}");
     Step();
     EXPECT_FALSE(Environment::Get().fog);
     EXPECT_EQ(Environment::Get().fogEnd, 77.0f);

@@ -1,6 +1,6 @@
 #include "core/talk/TalkController.h"
-
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
@@ -88,6 +88,21 @@ TEST_F(TalkTest, ARestartIsNotDisturbedByThePageTurnOrHideThatWasRunning) {
     }
 }
 
+TEST_F(TalkTest, EveryPageHasAVoiceThatCutsOffTheOneBefore) {
+    const auto sounds = Resources::Find<SoundDataSet>("SoundDataSet");
+    Talk().StartTalk();
+    StepSeconds(0.27f);
+    // A shuffle leaves no voice in its place, so two always come out swapped.
+    for (const SoundKey voice : {SoundKey::SE_PELMU_MAN_2, SoundKey::SE_PELMU_MAN_1, SoundKey::SE_PELMU_MAN_2}) {
+        std::vector<Asset<AudioClip>> playing;
+        for (const auto& source : FindComponents<AudioSource>()) {
+            if (source->IsPlaying()) playing.push_back(source->Clip());
+        }
+        EXPECT_TRUE(playing == std::vector{sounds->GetParameter(voice)->Clip}) << EnumName(voice);
+        Click(0.12f);
+    }
+}
+
 TEST_F(TalkTest, ItCanBeStartedAgainFromItsOwnEnd) {
     Talk().OnEnd.Add(&Talk(), &TalkController::StartTalk);
     Talk().StartTalk();
@@ -97,7 +112,8 @@ TEST_F(TalkTest, ItCanBeStartedAgainFromItsOwnEnd) {
 }
 
 TEST_F(TalkTest, TheTypewriterShowsWholeCharactersAndAKeyHurriesItOn) {
-    Load("- {name: Typed, components: {Text: , DisplayText: {_text: ., _messages: [héllo, bye], _interval: 1}}}", "Other");
+    Load("- {name: Typed, components: {Text: , DisplayText: {_text: ., _messages: [héllo, bye], _interval: 1}}}",
+         "Other");
     StepSeconds(2.5f);
     EXPECT_EQ(Get<Text>("Typed").GetText(), "hé");
     for (const char* shown : {"héllo", "", "bye", "bye"}) {
