@@ -51,6 +51,10 @@ void Playthrough::Start() {
     _headset.state = {.leftHanded = _setup.leftHanded};
     _head = _hand = {};
     _game = std::make_unique<app::Game>(_setup.settings, _headset, _setup.firstScene);
+    // As in the window.
+    Scenes::Get().OnLoaded.Add([this](Scene&, LoadMode mode) {
+        if (mode == LoadMode::Single) _head = _hand = {};
+    });
     SaveDataManager::KeepInStepWithFrames();
 }
 
