@@ -21,6 +21,7 @@ protected:
         font = *ReadFile(reinterpret_cast<const char*>(file));
         FcPatternDestroy(match);
         FcPatternDestroy(wanted);
+        FcFini();
 
         ReplaceFile(folder / "fonts.conf",
                     fmt::format("<fontconfig><dir>{0}/fonts</dir><cachedir>{0}/cache</cachedir></fontconfig>",
