@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kControls = R"(Controls:
-  Mouse                Aim. While biting, swing to pull. The view follows near its edge.
+  Mouse                Aim. While biting, swing to pull. The view follows.
   Left button          Bite, let go, travel, talk, choose
   Right button, held   Look around
   W and S, or wheel    While biting, stretch and draw in the neck

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/input/VRHandController.h"
 #include "snake/SnakeControllerBase.h"
+#include "snake/pointer/SnakePointer.h"
 
 using namespace engine;
 
@@ -95,7 +96,11 @@ public:
     using TalkControllerState::TalkControllerState;
 
     void OnEnter() override {
-        if (auto* snake = SnakeControllerBase::GetSnakeController()) snake->UseDisableSnakeActionController(true);
+        if (auto* snake = SnakeControllerBase::GetSnakeController()) {
+            snake->UseDisableSnakeActionController(true);
+            // A locked pointer would stand still on the words. It shows itself again when it next reacts.
+            snake->GetSnakePointer()->SetDisp(false);
+        }
         Talk().ResetTalk();
         Talk().OnStart.Add(this, &TalkControllerTalkStartState::OnStartHandler);
         Talk().Show();

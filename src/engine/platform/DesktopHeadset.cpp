@@ -9,8 +9,9 @@ constexpr float kDegreesPerCount = 0.09f;
 constexpr float kSteepestAim = 85.0f;
 constexpr float kSteepestLook = 75.0f;
 
-// As parts of the way from the middle of the view to its edge.
-constexpr Vec2 kFreeReach{0.5f, 0.55f};
+// As parts of the way from the middle of the view to its edge. Any wider, and what is aimed at would come to rest
+// behind the snake's head, and a sign's page would run off the side.
+constexpr Vec2 kFreeReach{0.18f, 0.55f};
 constexpr Vec2 kFurthestReach{0.8f, 0.82f};
 
 // The part of the remaining way that is covered in each frame.

@@ -26,10 +26,10 @@ protected:
 };
 
 TEST_F(DesktopHeadsetTest, TheAimMovesFreelyNearTheMiddleOfAStillView) {
-    desktop.MoveMouse({200, -100});
+    desktop.MoveMouse({100, -100});
     StepSeconds(1);
     EXPECT_THAT(input.HeadRotation(), IsTurnedLike(kIdentity));
-    EXPECT_GT(Reticle().x, 0.6f);
+    EXPECT_GT(Reticle().x, 0.55f);
     EXPECT_LT(Reticle().y, 0.4f);
 }
 
