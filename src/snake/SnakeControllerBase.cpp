@@ -37,7 +37,8 @@ SnakeControllerBase::~SnakeControllerBase() = default;
 void SnakeControllerBase::Initialize() {
     _reticle->SetCameraTrans(_cameraTrans);
     _currentSnakeActionController = nullptr;
-    _snakeActionController = std::make_unique<SnakeActionController>(*this, *_snakePointer, *_reticle, _snakeActionData);
+    _snakeActionController =
+        std::make_unique<SnakeActionController>(*this, *_snakePointer, *_reticle, _snakeActionData);
     _disableSnakeActionController = std::make_unique<DisableSnakeActionController>(*_snakeActionController);
 
     _snakeMoveAction = &RequireComponent<SnakeMoveActionBase>();

@@ -62,8 +62,8 @@ protected:
     Player: {_camera: Camera, _snake: Snake, _startFadeInDuration: 0.1}
   children:
     - {name: Camera, tag: MainCamera, components: {Camera: , Fade: }}
-    - {name: Hand, template: templates/snake/Hand, components: {SnakePointer: {_reticle: Reticle, _lineRenderer: Laser}}}
-    - {name: Reticle, template: templates/snake/Reticle}
+    - {name: Hand, template: templates/snake/hand, components: {SnakePointer: {_reticle: Reticle, _lineRenderer: Laser}}}
+    - {name: Reticle, template: templates/snake/reticle}
     - name: Snake
       components:
         BodilessSnake: {_snakeActionData: tables/SnakeActionData, _snakePointer: Hand, _reticle: Reticle}
@@ -71,7 +71,7 @@ protected:
         SnakeBiteActionBase: {_biteEffect: Sparks, _forceUnbiteEffect: Sparks}
         SnakeTalkAction:
       children:
-        - {name: Laser, template: templates/snake/Laser}
+        - {name: Laser, template: templates/snake/laser}
         - {name: Sparks, active: false, components: {ParticleSystem: }}
 )");
         MakeStageReady();

@@ -15,7 +15,7 @@ protected:
     void Begin(std::string_view objects) {
         EnterStage();
         Load(R"(
-- {template: templates/snake/Rig, position: [0, 3, 0]}
+- {template: templates/snake/rig, position: [0, 3, 0]}
 - {name: Ground, layer: Ground, position: [0, -1, 0], components: {BoxCollider: {size: [200, 2, 200]}}}
 )",
              "Common");

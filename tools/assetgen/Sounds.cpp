@@ -17,15 +17,15 @@ namespace {
 constexpr float kConcertPitch = 440.0f;  ///< A4, at which an instrument's recipe is written.
 constexpr float kMaxSeconds = 120.0f;
 constexpr float kShortestFade = 0.002f;  ///< Anything more sudden clicks.
-constexpr float kRumbleCutoff = 35.0f;  ///< What is lower only wastes headroom.
+constexpr float kRumbleCutoff = 35.0f;   ///< What is lower only wastes headroom.
 constexpr float kRumbleRingTime = 0.1f;
 constexpr float kFlat = 0.7f;  ///< resonance
 constexpr int kMaxDepth = 16;
 constexpr int kMaxCopies = 1000;
 
 constexpr std::array<std::string_view, 19> kPartKeys{
-    "length", "transpose", "lowpass", "bandpass", "highpass", "resonance", "attack", "release", "decay", "level",
-    "tremolo", "notes", "step", "repeat", "scatter", "echo", "start", "gain", "loop"};
+    "length",  "transpose", "lowpass", "bandpass", "highpass", "resonance", "attack", "release", "decay", "level",
+    "tremolo", "notes",     "step",    "repeat",   "scatter",  "echo",      "start",  "gain",    "loop"};
 
 const std::map<std::string, std::vector<Partial>> kTones{
     {"sine", {{1, 1}}},
@@ -66,7 +66,8 @@ float ReadNote(std::string_view name, const Node& where) {
     constexpr std::string_view kScale = "C D EF G A B";
     const std::size_t letter = name.empty() ? kScale.npos : kScale.find(name.front());
     const std::string_view sign = name.size() > 2 ? name.substr(1, name.size() - 2) : "";
-    if (letter == kScale.npos || name.back() < '0' || name.back() > '9' || !(sign.empty() || sign == "#" || sign == "b")) {
+    if (letter == kScale.npos || name.back() < '0' || name.back() > '9' ||
+        !(sign.empty() || sign == "#" || sign == "b")) {
         where.Fail(fmt::format("\"{}\" is not a note", name));
     }
     const int inOctave = static_cast<int>(letter - kScale.find('A')) + (sign == "#") - (sign == "b");
@@ -168,9 +169,11 @@ private:
         Samples sound = PlaySource(part, voice);
 
         const Node* resonance = part.Find("resonance");
-        for (const auto& [key, pass] : {std::pair{"lowpass", Pass::Low}, {"bandpass", Pass::Band}, {"highpass", Pass::High}}) {
+        for (const auto& [key, pass] :
+             {std::pair{"lowpass", Pass::Low}, {"bandpass", Pass::Band}, {"highpass", Pass::High}}) {
             if (const Node* cutoff = part.Find(key)) {
-                Filter(sound, pass, ReadFrequencies(*cutoff, voice), resonance ? ReadWithin(*resonance, 0.1f, 50.0f) : kFlat);
+                Filter(sound, pass, ReadFrequencies(*cutoff, voice),
+                       resonance ? ReadWithin(*resonance, 0.1f, 50.0f) : kFlat);
             }
         }
         if (part.Find("decay")) Decay(sound, GetTime(part, "decay", 0.0f));
@@ -198,7 +201,8 @@ private:
         if (wave.Text() == "noise") return Noise(length, _random);
         const auto tone = kTones.find(wave.Text());
         if (tone == kTones.end()) {
-            wave.Fail(fmt::format("unknown wave \"{}\" (known: noise, {})", wave.Text(), fmt::join(std::views::keys(kTones), ", ")));
+            wave.Fail(fmt::format("unknown wave \"{}\" (known: noise, {})", wave.Text(),
+                                  fmt::join(std::views::keys(kTones), ", ")));
         }
         const Node* pitch = part.Find("pitch");
         return Tone(length, tone->second, pitch ? ReadFrequencies(*pitch, voice) : Contour{kConcertPitch * voice.ratio},

@@ -42,7 +42,8 @@ void SystemManager::Describe(Schema<SystemManager>& schema) {
         .Field("_masterVolumeRate", &SystemManager::_masterVolumeRate);
 }
 
-SystemManager::SystemManager() : _effectManager(std::make_unique<EffectManager>()), _crystalManager(std::make_unique<CrystalManager>()) {}
+SystemManager::SystemManager()
+    : _effectManager(std::make_unique<EffectManager>()), _crystalManager(std::make_unique<CrystalManager>()) {}
 
 SystemManager::~SystemManager() = default;
 

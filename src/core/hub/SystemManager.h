@@ -24,8 +24,8 @@ struct ObjectPoolParameter;
 
 namespace QZ::System {
 
-/// The service hub: it builds the bus, sound, effects, text and crystal pool, hands them out, and fades the master volume around
-/// scene loads. The first scene places it, and it lasts for the whole run.
+/// The service hub: it builds the bus, sound, effects, text and crystal pool, hands them out, and fades the master
+/// volume around scene loads. The first scene places it, and it lasts for the whole run.
 class SystemManager : public TembrikLibrary::SingletonMonoBehavior<SystemManager> {
 public:
     static void Describe(engine::Schema<SystemManager>& schema);

@@ -8,7 +8,9 @@ namespace {
 
 template <class Child>
 int CountFlagged(const std::vector<std::string>& ids, bool Child::*flag) {
-    const auto isFlagged = [flag](const std::string& id) { return (*ModelAllocator::GetOrCreateModel<Child>(id)).*flag; };
+    const auto isFlagged = [flag](const std::string& id) {
+        return (*ModelAllocator::GetOrCreateModel<Child>(id)).*flag;
+    };
     return static_cast<int>(std::ranges::count_if(ids, isFlagged));
 }
 

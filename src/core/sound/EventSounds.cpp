@@ -30,7 +30,8 @@ void DisconnectSound::Describe(Schema<DisconnectSound>& schema) {
 
 void DisconnectSound::OnJointBreak(float) {
     if (_disconnectSoundKey == SoundKey::NoSet) return;
-    SystemManager::Instance()->Sound().PlaySE(_disconnectSoundKey, GetTransform().Position(), GetTransform().Rotation());
+    SystemManager::Instance()->Sound().PlaySE(_disconnectSoundKey, GetTransform().Position(),
+                                              GetTransform().Rotation());
 }
 
 }  // namespace QZ::Sound

@@ -4,18 +4,18 @@ using namespace engine;
 
 void SceneLightingData::RenderSettingsData::Describe(Schema<RenderSettingsData>& schema) {
     schema.Field("fog", &RenderSettingsData::fog)
-.Field("fogColor", &RenderSettingsData::fogColor)
-.Field("fogMode", &RenderSettingsData::fogMode)
-.Field("fogDencity", &RenderSettingsData::fogDencity)
-.Field("fogStartDistance", &RenderSettingsData::fogStartDistance)
-.Field("fogEndDistance", &RenderSettingsData::fogEndDistance)
-.Field("ambientMode", &RenderSettingsData::ambientMode)
-.Field("ambientLight", &RenderSettingsData::ambientLight)
-.Field("ambientSkyColor", &RenderSettingsData::ambientSkyColor)
-.Field("ambientEquatorColor", &RenderSettingsData::ambientEquatorColor)
-.Field("ambientGroundColor", &RenderSettingsData::ambientGroundColor)
-.Field("ambientIntensity", &RenderSettingsData::ambientIntensity)
-.Field("skybox", &RenderSettingsData::skybox);
+        .Field("fogColor", &RenderSettingsData::fogColor)
+        .Field("fogMode", &RenderSettingsData::fogMode)
+        .Field("fogDencity", &RenderSettingsData::fogDencity)
+        .Field("fogStartDistance", &RenderSettingsData::fogStartDistance)
+        .Field("fogEndDistance", &RenderSettingsData::fogEndDistance)
+        .Field("ambientMode", &RenderSettingsData::ambientMode)
+        .Field("ambientLight", &RenderSettingsData::ambientLight)
+        .Field("ambientSkyColor", &RenderSettingsData::ambientSkyColor)
+        .Field("ambientEquatorColor", &RenderSettingsData::ambientEquatorColor)
+        .Field("ambientGroundColor", &RenderSettingsData::ambientGroundColor)
+        .Field("ambientIntensity", &RenderSettingsData::ambientIntensity)
+        .Field("skybox", &RenderSettingsData::skybox);
 }
 
 void SceneLightingData::RenderSettingsData::TakeFrom(const Environment& environment) {

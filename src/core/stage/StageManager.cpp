@@ -109,7 +109,8 @@ bool StageManager::SetClearFlag() {
 
 void StageManager::ClearGame() {
     if (const auto keep = ModelAllocator::TryGetModel<StageDataModel>(EnumName(StageKey::ST06))) {
-        if (!keep->IsCleared) LogClear(StageKey::ST06, ModelAllocator::GetOrCreateModel<UserDataModel>()->TotalPlayTime);
+        if (!keep->IsCleared)
+            LogClear(StageKey::ST06, ModelAllocator::GetOrCreateModel<UserDataModel>()->TotalPlayTime);
         keep->IsCleared = true;
         keep->Apply();
     }

@@ -5,8 +5,9 @@ using namespace engine;
 namespace QZ::System {
 namespace {
 
-constexpr std::array<std::string_view, 9> kTimedGameScenes{"GameScene0", "GameScene1", "GameScene2", "GameScene3",
-    "GameScene4", "GameScene5", "GameScene6", "GameScene7", "GameSceneBoss"};
+constexpr std::array<std::string_view, 9> kTimedGameScenes{"GameScene0", "GameScene1", "GameScene2",
+                                                           "GameScene3", "GameScene4", "GameScene5",
+                                                           "GameScene6", "GameScene7", "GameSceneBoss"};
 
 /// The keep and its cellars are timed as one stage.
 bool IsInKeep(StageKey key) {

@@ -68,13 +68,21 @@ void RunDescribe(void (*describe)(Schema<Owner>&), ClassInfo& info, const Member
 
 /// Which per-frame callbacks a class overrides, so that it costs nothing in the others.
 struct Overrides {
-    using Inherited = void (Component::*)();
+    static void Expect(void (Component::*inherited)());
 
     template <class T>
     static constexpr std::array<bool, kTickCount> Ticks() {
-        return {!requires { requires std::same_as<decltype(&T::PhysicsUpdate), Inherited>; },
-                !requires { requires std::same_as<decltype(&T::Update), Inherited>; },
-                !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }};
+        // An override is either out of reach or a member of another class.
+        const bool inheritsPhysics = requires {
+            Expect(&T::PhysicsUpdate);
+        };
+        const bool inheritsUpdate = requires {
+            Expect(&T::Update);
+        };
+        const bool inheritsLate = requires {
+            Expect(&T::LateUpdate);
+        };
+        return {!inheritsPhysics, !inheritsUpdate, !inheritsLate};
     }
 };
 

@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
-#include "engine/platform/Keyboard.h"
 #include "engine/platform/GlContext.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/scene/Scenes.h"

@@ -80,7 +80,8 @@ void SnakeActionController::Update() {
         return;
     }
     _reactionPoint = result.ReactionPoint;
-    if (ReactTo(*result.Interaction) && isClicked && !hasTurned) PerformAction(*result.Interaction, PerformType::Default);
+    if (ReactTo(*result.Interaction) && isClicked && !hasTurned)
+        PerformAction(*result.Interaction, PerformType::Default);
 }
 
 void SnakeActionController::UpdateHeldAction() {
@@ -243,12 +244,8 @@ void SnakeActionController::BeginMove(IMoveInteraction& next, PerformType type) 
         case PerformType::Default:
             _owner.Move(biteAnchor != nullptr ? biteAnchor->Position() : _reactionPoint, destination);
             break;
-        case PerformType::ForceWarp:
-            _owner.MoveWarp(destination, next.CachedTrans().Rotation());
-            break;
-        case PerformType::ForceReturn:
-            _owner.MoveReturn(destination);
-            break;
+        case PerformType::ForceWarp: _owner.MoveWarp(destination, next.CachedTrans().Rotation()); break;
+        case PerformType::ForceReturn: _owner.MoveReturn(destination); break;
     }
 }
 

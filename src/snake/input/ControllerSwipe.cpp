@@ -6,7 +6,8 @@ using namespace engine;
 using Tuvesk::Vuvorire::Utility::VRHandController;
 
 void ControllerSwipe::Describe(Schema<ControllerSwipe>& schema) {
-    schema.Field("_distMin", &ControllerSwipe::_distMin).Event("OnSwipeEventHandler", &ControllerSwipe::OnSwipeEventHandler);
+    schema.Field("_distMin", &ControllerSwipe::_distMin)
+        .Event("OnSwipeEventHandler", &ControllerSwipe::OnSwipeEventHandler);
 }
 
 void ControllerSwipe::Update() {

@@ -22,7 +22,8 @@ void GetItemInteraction::Describe(Schema<GetItemInteraction>& schema) {
 void GetItemInteraction::Interact() {
     if (std::exchange(_isCollected, true)) return;
     if (_particle) _particle->Play();
-    System::SystemManager::Instance()->Event().SendEvent(_eventKey, GetTransform().Position(), GetTransform().Rotation());
+    System::SystemManager::Instance()->Event().SendEvent(_eventKey, GetTransform().Position(),
+                                                         GetTransform().Rotation());
     _modelObject->SetActive(false);
     OnGot(*this);
     GetObject().Destroy(kLingerTime);

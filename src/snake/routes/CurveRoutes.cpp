@@ -33,7 +33,8 @@ float BezierRoute::GetLength() {
     const float length = _calculation->length;
     if (!_calculation->isCalculating) {
         _calculation->snapshot.clear();
-        for (const Ref<Transform>& point : _bezierCurve.ControlPoints()) _calculation->snapshot.push_back(point->Position());
+        for (const Ref<Transform>& point : _bezierCurve.ControlPoints())
+            _calculation->snapshot.push_back(point->Position());
         _calculation->isCalculating = true;
         RouteThreadPool::QueueUserWorkItem(CalcLength, _calculation);
     }

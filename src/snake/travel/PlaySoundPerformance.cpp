@@ -69,7 +69,8 @@ void PlaySoundPerformance::PlaySound() {
 
 void PlaySoundPerformance::StopSound() {
     const auto sound = std::exchange(_soundSource, {});
-    if (sound.Source() && sound.Source()->IsLooping()) SystemManager::Instance()->Sound().StopSE(sound, _fadeOutDuration);
+    if (sound.Source() && sound.Source()->IsLooping())
+        SystemManager::Instance()->Sound().StopSE(sound, _fadeOutDuration);
 }
 
 void PlaySoundPerformance::HandOverSoundSource(PlaySoundPerformance& performance) {

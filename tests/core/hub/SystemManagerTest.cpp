@@ -11,7 +11,9 @@ TEST_F(HubTest, InTheSplashItFillsItsPoolsOverManyFrames) {
     EXPECT_TRUE(Hub().IsReady());
 
     Restart();
-    Load("- {template: templates/system/hub, overrides: {Hub: {components: {SystemManager: {_isStartSplashScene: true}}}}}");
+    Load(
+        "- {template: templates/system/hub, overrides: {Hub: {components: {SystemManager: {_isStartSplashScene: "
+        "true}}}}}");
     Step(2);
     EXPECT_FALSE(Hub().IsReady());
     EXPECT_TRUE(StepUntil([] { return Hub().IsReady(); }));
@@ -38,7 +40,8 @@ TEST_F(HubTest, VolumeGoesDownForALoadAndComesBackAfterTheStagesDelay) {
 TEST_F(HubTest, AListenerThatIsGoneHearsNothing) {
     std::vector<int> heard;
     Object& listener = Object::Create("Listener");
-    Bus().GimmickResultDispatcher.Attach(&listener, [&](const GimmickEventResult& result) { heard.push_back(result.index); });
+    Bus().GimmickResultDispatcher.Attach(&listener,
+                                         [&](const GimmickEventResult& result) { heard.push_back(result.index); });
     Bus().SendGimmickResult(GimmickEventKey::SWITCH_ON, 3, true);
     listener.Destroy();
     Step();

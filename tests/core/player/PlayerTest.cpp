@@ -1,7 +1,6 @@
-#include "core/player/Player.h"
-
 #include "core/player/DebugOption.h"
 #include "core/player/FastTravelPoint.h"
+#include "core/player/Player.h"
 #include "core/progress/UserDataModel.h"
 #include "engine/particles/ParticleSystem.h"
 #include "support/GameTest.h"
@@ -86,8 +85,8 @@ TEST_F(PlayerTest, AMoveIsAnnouncedInOrderAndASecondReplacesTheFirst) {
     Step(5);
     Player::GetPlayer()->MoveTo({6, 0, 0}, Euler(0, 10, 0));
     WaitForLight();
-    EXPECT_THAT(heard, ElementsAre("MOVE_READY", "FadeOutBegin", "MOVE_READY", "FadeOutBegin", "FadeOutEnd", "MOVE_START",
-                                   "FadeInBegin", "FadeInEnd", "MOVE_END"));
+    EXPECT_THAT(heard, ElementsAre("MOVE_READY", "FadeOutBegin", "MOVE_READY", "FadeOutBegin", "FadeOutEnd",
+                                   "MOVE_START", "FadeInBegin", "FadeInEnd", "MOVE_END"));
     EXPECT_THAT(RigPosition(), IsNear({6, 0, 0}));
     EXPECT_THAT(TransformOf("Rig").Rotation(), IsTurnedLike(Euler(0, 10, 0)));
 }

@@ -1,7 +1,6 @@
-#include "core/progress/ProgressModels.h"
-
 #include "core/progress/ArchievedAreaKey.h"
 #include "core/progress/CurrentStatus.h"
+#include "core/progress/ProgressModels.h"
 #include "core/progress/UserDataModel.h"
 #include "support/GameTest.h"
 

@@ -1,6 +1,5 @@
-#include "core/save/AutoSaveManager.h"
-
 #include "core/progress/ProgressModels.h"
+#include "core/save/AutoSaveManager.h"
 #include "core/save/MovePointSavers.h"
 #include "snake/travel/MoveInteraction.h"
 #include "support/GameTest.h"

@@ -54,7 +54,7 @@ protected:
         WriteContent("resources/AmbientSoundData/ST02.yaml", table);
         EnterStage(stage);
         Load(R"(
-- {template: templates/snake/Rig}
+- {template: templates/snake/rig}
 - {name: Start, components: {StartAnchor: }}
 - {name: Ambience, components: {AmbientSoundManager: }}
 - {name: Ford, position: [0, 0, 20], components: {SphereCollider: , MoveInteraction: , InteractiveAmbientSound: {_id: 2}}}

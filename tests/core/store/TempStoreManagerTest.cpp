@@ -1,5 +1,4 @@
 #include "core/store/TempStoreManager.h"
-
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -35,7 +34,8 @@ protected:
     }
     std::vector<float> Heights() {
         std::vector<float> heights;
-        for (const char* name : {"Marked", "Unmarked", "Always", "Asleep"}) heights.push_back(TransformOf(name).Position().y);
+        for (const char* name : {"Marked", "Unmarked", "Always", "Asleep"})
+            heights.push_back(TransformOf(name).Position().y);
         return heights;
     }
 };

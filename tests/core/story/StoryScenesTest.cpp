@@ -12,7 +12,7 @@ constexpr std::string_view kHome = R"(
 - {name: Main, position: [9, 3, 0], components: {StartAnchor: }}
 - name: FromTutorial
   components: {StartAnchor: {_anchorID: TutorialEnd, _isMainStartAnchor: false}}
-  children: [{template: templates/MovePoint}]
+  children: [{template: templates/travel/move-point}]
 - template: templates/story/first-home
   components: {FirstHomeScene: {_normalVillageHead: /Elder, _startDelay: 5}})";
 
@@ -20,7 +20,7 @@ class StoryScenesTest : public LiveSnakeTest {
 protected:
     void GoHome() {
         EnterStage(StageKey::HOME);
-        Load("- template: templates/snake/Rig", "Common");
+        Load("- template: templates/snake/rig", "Common");
         Load(kHome);
         Step(3);
         MakeStageReady();

@@ -52,7 +52,9 @@ TEST_F(TextTest, AMissingOrRepeatedKeyIsAnError) {
 }
 
 TEST_F(TextTest, BestFitComesOnAtTheThresholdAndGoesOffAgain) {
-    Load("- {name: Label, components: {RectTransform: {size: [400, 100]}, Text: {verticalOverflow: Truncate}, TextBestFitConditions: }}");
+    Load(
+        "- {name: Label, components: {RectTransform: {size: [400, 100]}, Text: {verticalOverflow: Truncate}, "
+        "TextBestFitConditions: }}");
     Text& text = Get<Text>("Label");
     for (const auto& [words, isFitted] : {std::pair("a\nb\nc\nd\ne", true), std::pair("a\nb\nc\nd", false)}) {
         text.SetText(words);

@@ -32,7 +32,7 @@ TEST_F(CreatureFrameworkTest, AFlightFromStraightOverheadCurvesDownToThePlayerAn
 
 TEST_F(CreatureFrameworkTest, AVoiceSuitsTheSpeakerAndTheFrame) {
     using enum SoundKey;
-    Load("- template: templates/creatures/Voices\n- {name: Mute, components: {PelmuVoiceController: }}");
+    Load("- template: templates/creatures/voices\n- {name: Mute, components: {PelmuVoiceController: }}");
     const struct {
         std::string_view speaker;
         VoiceType voice;

@@ -97,8 +97,8 @@ TEST_F(DrawingTest, SunAmbientEmissionAndFogAddUp) {
 TEST_F(DrawingTest, OverlaysGlassAndTheFadeBlendInThatOrder) {
     Load(R"(
 - {name: Fade, position: [0, 0, 9], scale: 0.01, active: false, components: {MeshRenderer: {mesh: Quad, material: materials/fade}}}
-- {name: Near, position: [0, 0, 3], components: {MeshRenderer: {mesh: Quad, material: materials/unlit_transparent, tint: [0, 0, 1, 0.5]}}}
-- {name: Far, position: [0, 0, 4], components: {MeshRenderer: {mesh: Quad, material: materials/unlit_transparent, tint: [0, 1, 0, 0.5]}}}
+- {name: Near, position: [0, 0, 3], components: {MeshRenderer: {mesh: Quad, material: materials/unlit-transparent, tint: [0, 0, 1, 0.5]}}}
+- {name: Far, position: [0, 0, 4], components: {MeshRenderer: {mesh: Quad, material: materials/unlit-transparent, tint: [0, 1, 0, 0.5]}}}
 - name: Wall
   position: [0, 0, 5]
   components:

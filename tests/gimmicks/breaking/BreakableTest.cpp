@@ -88,7 +88,7 @@ TEST_F(BreakableTest, KnockIsSilentWhileTheViewIsFaded) {
 TEST_F(BreakableTest, BreakingTellsItsNeighboursAndItsGroupOnceAndEndsAnyBite) {
     registry.Add<Neighbour>();
     Begin(R"(
-- {template: templates/Crate, position: [0, 0.75, 9]}
+- {template: templates/items/crate, position: [0, 0.75, 9]}
 - name: Shelf
   components: {Breakout: {_needsInactiveWhenBreakout: true}}
   children:

@@ -11,7 +11,7 @@ class TimeBackTest : public LiveSnakeTest {
 protected:
     void BeginWithPuzzle() {
         Begin(R"(
-- {name: Hill, template: templates/MovePoint, position: [0, 0, 12]}
+- {name: Hill, template: templates/travel/move-point, position: [0, 0, 12]}
 - name: Puzzle
   components: {Reseter: {_reseteeList: [.]}, Resetee: }
   children:

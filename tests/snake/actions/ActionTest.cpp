@@ -182,7 +182,8 @@ TEST_F(ActionTest, ClicksPageASignboardAndAnyOtherActionDismissesIt) {
     for (const char* name : {"Sign", "Sign"}) ClickOn(name);
     Find("Sign").Destroy();
     for (const char* name : {"Elder", "Crate"}) ClickOn(name);
-    EXPECT_THAT(Journal::Take(), ElementsAre("Sign open", "Sign interrupt", "Elder open", "Elder dismiss", "Crate bitten"));
+    EXPECT_THAT(Journal::Take(),
+                ElementsAre("Sign open", "Sign interrupt", "Elder open", "Elder dismiss", "Crate bitten"));
 }
 
 TEST_F(ActionTest, DuringAFastTravelTalkOnlyThatSignboardReacts) {

@@ -35,7 +35,7 @@ struct Reach {
 class BiteTest : public LiveSnakeTest {
 protected:
     void BeginWithCrate(float distance) {
-        Begin(fmt::format("- {{template: templates/Crate, position: [0, 0.75, {}]}}", distance + 0.75f));
+        Begin(fmt::format("- {{template: templates/items/crate, position: [0, 0.75, {}]}}", distance + 0.75f));
     }
     void BeginWithPost(float distance) {
         Begin(fmt::format(R"(
@@ -200,8 +200,8 @@ TEST_F(BiteTest, ATargetThatVanishesEndsTheBite) {
             SCOPED_TRACE(fmt::format("{} {}", EnumName(when), isDestroyed ? "destroyed" : "switched off"));
             RestartGame();
             Begin(R"(
-- {template: templates/Crate, position: [0, 0.75, 15]}
-- {name: Spare, template: templates/Crate, position: [6, 0.75, 8]}
+- {template: templates/items/crate, position: [0, 0.75, 15]}
+- {name: Spare, template: templates/items/crate, position: [6, 0.75, 8]}
 )");
             int finishes = 0;
             Snake().OnFinishAction.Add([&] { ++finishes; });
@@ -231,11 +231,11 @@ TEST_F(BiteTest, ALetGoForcedAsTheJawsCloseLeavesNothingHeld) {
 
 TEST_F(BiteTest, NoJumbleOfClicksAndInterruptionsLeavesItStuck) {
     Begin(R"(
-- {template: templates/Crate, position: [0, 0.75, 12]}
+- {template: templates/items/crate, position: [0, 0.75, 12]}
 - {name: Post, position: [-8, 2, 8], components: {BoxCollider: , Body: {isKinematic: true}, BiteInteraction: }}
 - {name: Eel, position: [8, 2, 8], components: {BoxCollider: , PretendingBiteInteraction: }}
-- {name: Here, template: templates/MovePoint}
-- {name: There, template: templates/MovePoint, position: [0, 0, -8]}
+- {name: Here, template: templates/travel/move-point}
+- {name: There, template: templates/travel/move-point, position: [0, 0, -8]}
 )");
     System::Player& player = *System::Player::GetPlayer();
     const auto clickOn = [&](const char* name) {
@@ -296,7 +296,7 @@ TEST_F(BiteTest, OnlyAFreeBodyGetsTheDropGuide) {
     Begin(R"(
 - name: Holder
   components: {FixedJoint: {connectedBody: Crate}}
-  children: [{template: templates/Crate, position: [0, 2, 9]}]
+  children: [{template: templates/items/crate, position: [0, 2, 9]}]
 )");
     ASSERT_TRUE(Bite("Crate"));
     Step(5);
@@ -319,7 +319,7 @@ TEST_F(BiteTest, AChangeOfHandWaitsForTheBiteToEnd) {
 }
 
 TEST_F(BiteTest, AMoveReachesForItsPointAndArrivesAtRest) {
-    Begin("- {template: templates/MovePoint, position: [0, 0, 12]}");
+    Begin("- {template: templates/travel/move-point, position: [0, 0, 12]}");
     const Vec3 gem = TransformOf("Gem").Position();
     ASSERT_TRUE(Bite("Gem"));
     Step(2);

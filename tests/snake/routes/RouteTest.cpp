@@ -15,7 +15,8 @@ namespace {
 class RouteTest : public WorldTest {
 protected:
     RouteTest() {
-        registry.Add<BezierRouteHolder, SplineRouteHolder, SinRouteHolder, RouteControlPoint, RouteControlPointAnimator>();
+        registry
+            .Add<BezierRouteHolder, SplineRouteHolder, SinRouteHolder, RouteControlPoint, RouteControlPointAnimator>();
         Load(R"(
 - {name: A, components: {RouteControlPoint: }}
 - {name: B, position: [0, 2, 5], components: {RouteControlPoint: }}
@@ -56,7 +57,8 @@ states:
   Bite: {tracks: {.: {y: {0: 1}}}}
 transitions: [Idle -> Bite if Bite]
 )");
-    Load("- {name: P, components: {RouteControlPoint: , RouteControlPointAnimator: {_animatorController: sway}}}", "More");
+    Load("- {name: P, components: {RouteControlPoint: , RouteControlPointAnimator: {_animatorController: sway}}}",
+         "More");
     RouteEventManager::BiteEvent();
     Step(5);
     EXPECT_THAT(Get<RouteControlPoint>("P").RawControlTransform().Position(), IsNear(kUp));

@@ -33,9 +33,9 @@ protected:
 - name: Start
   components: {{StartAnchor: }}
   children:
-    - {{name: A, template: templates/MovePoint, rotation: [0, 90, 0], components: {{Witness: , {}}}}}
-- {{name: B, template: templates/MovePoint, position: [0, 0, 12], components: {{Witness: , {}}}}}
-- {{name: C, template: templates/MovePoint, position: [12, 0, 0]}}
+    - {{name: A, template: templates/travel/move-point, rotation: [0, 90, 0], components: {{Witness: , {}}}}}
+- {{name: B, template: templates/travel/move-point, position: [0, 0, 12], components: {{Witness: , {}}}}}
+- {{name: C, template: templates/travel/move-point, position: [12, 0, 0]}}
 {})",
                           onA, onB, more));
     }
@@ -75,7 +75,7 @@ TEST_F(TravelTest, WhatCarriesThePlayerCannotBeUsedUntilItIsForgotten) {
 - name: Raft
   position: [-10, -1, 0]
   components: {BoxCollider: , BiteInteraction: }
-  children: [{name: Deck, template: templates/MovePoint, position: [0, 1, 0]}]
+  children: [{name: Deck, template: templates/travel/move-point, position: [0, 1, 0]}]
 )");
     TravelTo("Deck");
     ClickOn("Raft");
@@ -196,7 +196,7 @@ TEST_F(TravelTest, AWarpChangesSceneAndLeavesItsAnchorAndNoHandlersBehind) {
     WriteContent("scenes/Beyond.yaml", "- {name: Shore}");
     BeginWith("", "", R"(
 - name: Gate
-  template: templates/WarpPoint
+  template: templates/travel/warp-point
   position: [0, 0, -10]
   components:
     WarpInteraction: {_nextSceneName: Beyond, _warpInfo: {TargetStargeKey: ST02, StartAnchorID: Cave}}
@@ -243,7 +243,7 @@ Buffer:
         RestartGame();
         BeginWith("", fmt::format("PlaySoundPerformance: {{{}}}", b),
                   fmt::format(R"(
-- {{name: D, template: templates/MovePoint, position: [-8, 0, 6], components: {{PlaySoundPerformance: {{{}}}}}}}
+- {{name: D, template: templates/travel/move-point, position: [-8, 0, 6], components: {{PlaySoundPerformance: {{{}}}}}}}
 - {{name: Sounds, components: {{StageSoundManager: }}}})",
                               d));
     }

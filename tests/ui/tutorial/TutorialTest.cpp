@@ -61,8 +61,8 @@ constexpr std::string_view kScrollScene = R"(
 - {name: Step, components: {Tutorial: {_tutorialScroll: Paper, _observationPoint: Here}}}
 - {template: templates/tutorial/scroll, overrides: {Paper: {components: {TutorialScroll: {_shadowObject: Shade}}}}}
 - {name: Shade}
-- {name: Here, template: templates/MovePoint, position: [0, 0, 10]}
-- {name: There, template: templates/MovePoint, position: [10, 0, 10]}
+- {name: Here, template: templates/travel/move-point, position: [0, 0, 10]}
+- {name: There, template: templates/travel/move-point, position: [10, 0, 10]}
 )";
 
 TEST_F(TutorialTest, AScrollHoldsTheSnakeUntilItIsOpenAndCastsItsShadowForOnePoint) {
@@ -104,7 +104,7 @@ TEST_F(TutorialTest, OnlyItsOwnTargetLeavingOrBreakingClearsAVolume) {
     Begin(R"(
 - {name: Yard, position: [0, 0, 10], components: {BoxCollider: {isTrigger: true, size: 9}, AreaVolumeTutorial: {_target: Pot}}}
 - {template: templates/items/pot, position: [2, 0.75, 10]}
-- {template: templates/Crate, position: [-2, 0.75, 10]}
+- {template: templates/items/crate, position: [-2, 0.75, 10]}
 )");
     Lesson("Yard").StartTutorial();
     TransformOf("Crate").SetPosition({-20, 1, 10});
@@ -119,7 +119,7 @@ TEST_F(TutorialTest, TheWeightsArrowsSayWhatToDoNextAndGoForGood) {
 - {name: Step, components: {WeightTutorial: {_firstTutorialArrow: Take, _secondTutorialArrow: Put, _weight: Crate, _switchBody: Plate}}}
 - {name: Take, template: templates/tutorial/arrow, components: {TutorialObject: }}
 - {name: Put, template: templates/tutorial/arrow, components: {TutorialObject: }}
-- {template: templates/Crate, position: [0, 0.75, 10], components: {ContactEventNotificator: }}
+- {template: templates/items/crate, position: [0, 0.75, 10], components: {ContactEventNotificator: }}
 - {name: Plate, layer: Event, position: [8, 0, 10], components: {BoxCollider: {isTrigger: true, size: 4}}}
 )");
     const auto arrows = [&] { return std::pair(Shows("Take"), Shows("Put")); };
@@ -173,7 +173,7 @@ TEST_F(TutorialTest, TheFastTravelLessonStartsAtItsPointAndIsSavedWhenTheTalkEnd
     Begin(R"(
 - {name: Step, components: {FastTravelTutorial: {_targetMoveInteraction: Here, _relevantObjects: [Hint]}}}
 - {name: Hint, components: {TutorialObject: }}
-- {name: Here, template: templates/MovePoint, position: [0, 0, 10]}
+- {name: Here, template: templates/travel/move-point, position: [0, 0, 10]}
 )");
     EXPECT_FALSE(Shows("Hint"));
     Travel("Here");
