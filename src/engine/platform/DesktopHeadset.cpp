@@ -42,15 +42,19 @@ float Excess(float angle, float limit) {
     return angle - Clamp(angle, -limit, limit);
 }
 
+bool IsClick(Control control) {
+    return control == Control::Click || control == Control::PadLeft || control == Control::PadRight;
+}
+
 Quat Facing(const Vec2& angles) {
     return Euler(angles.y, angles.x, 0.0f);
 }
 
 }  // namespace
 
-void DesktopHeadset::Button::Advance() {
+void DesktopHeadset::Button::Advance(bool mayGoDown) {
     // Two presses are told apart by a frame in which the button is up.
-    wentDown = unseenPresses > 0 && !isDown;
+    wentDown = mayGoDown && unseenPresses > 0 && !isDown;
     isDown = wentDown || (isHeld && unseenPresses == 0);
     if (wentDown) --unseenPresses;
 }
@@ -94,16 +98,20 @@ void DesktopHeadset::FaceForward() {
 
 HeadsetState DesktopHeadset::Poll() {
     const bool wasRecentering = ButtonOf(Control::Recenter).isDown;
-    for (Button& button : _buttons) button.Advance();
+    // The left button, A and D all click, and the game tells two clicks apart by a frame without one.
+    for (std::size_t index = 0; index < kControlCount; ++index) {
+        _buttons[index].Advance(!_wasClicking || !IsClick(static_cast<Control>(index)));
+    }
     if (wasRecentering && !ButtonOf(Control::Recenter).isDown) FaceForward();
     FollowAim();
 
     const std::optional<Vec2> finger = Finger();
+    _wasClicking =
+        ButtonOf(Control::Click).isDown || ButtonOf(Control::PadLeft).wentDown || ButtonOf(Control::PadRight).wentDown;
     return {
         .head = Facing(_head),
         .controller = Facing(_hand),
-        .click = ButtonOf(Control::Click).isDown || ButtonOf(Control::PadLeft).wentDown ||
-                 ButtonOf(Control::PadRight).wentDown,
+        .click = _wasClicking,
         .app = ButtonOf(Control::App).isDown,
         .back = ButtonOf(Control::Back).isDown,
         .touching = finger.has_value(),

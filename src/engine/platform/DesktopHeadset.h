@@ -38,7 +38,8 @@ private:
         bool isDown = false;  ///< As the game sees it in this frame.
         bool wentDown = false;
 
-        void Advance();
+        /// A press waits while `mayGoDown` is false.
+        void Advance(bool mayGoDown);
     };
 
     Button& ButtonOf(Control control) { return _buttons[static_cast<std::size_t>(control)]; }
@@ -55,6 +56,7 @@ private:
     Vec2 _head;
     int _wheelDirection = 0;
     float _wheelTouchLeft = 0.0f;  ///< seconds
+    bool _wasClicking = false;     ///< as last polled
 };
 
 }  // namespace engine

@@ -107,7 +107,12 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (_hasMouse) _headset.MoveMouse(Vec2(event.motion.xrel, event.motion.yrel));
             break;
-        case SDL_MOUSEWHEEL: _headset.TurnWheel(event.wheel.y); break;
+        case SDL_MOUSEWHEEL:
+            // X sends the wheel to a window in the background too.
+            if (_hasMouse) {
+                _headset.TurnWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+            }
+            break;
         default: break;
     }
 }

@@ -72,6 +72,24 @@ TEST_F(DesktopHeadsetTest, ClicksBetweenFramesAreNeitherLostNorMerged) {
     EXPECT_FALSE(input.Click().held);
 }
 
+TEST_F(DesktopHeadsetTest, ClicksFromDifferentControlsInNeighbouringFramesStayApart) {
+    const std::vector<std::pair<Control, Control>> pairs{
+        {Control::PadLeft, Control::PadRight}, {Control::Click, Control::PadLeft}, {Control::PadRight, Control::Click}};
+    for (const auto& [first, second] : pairs) {
+        Step(3);
+        Tap(first);
+        Step();
+        ASSERT_TRUE(input.Click().down);
+        Tap(second);
+        int clicks = 0;
+        for (int frame = 0; frame < 4; ++frame) {
+            Step();
+            clicks += input.Click().down;
+        }
+        EXPECT_EQ(clicks, 1) << static_cast<int>(first) << " then " << static_cast<int>(second);
+    }
+}
+
 TEST_F(DesktopHeadsetTest, AClickAfterATurnIsInTheMiddleOfThePadAndLiftsTheFinger) {
     Tap(Control::PadLeft);
     Step();
