@@ -39,7 +39,7 @@ constexpr std::array kShaders{
     Shader{"Sky", Shading::Sky, kBackdrop},
     Shader{"Copy", Shading::FullView, OverEverything(Queue::Fade, Blend::Opaque)},
     Shader{"Tuvesk/System/Fader", Shading::FullView, OverEverything(Queue::Fade, Blend::Alpha)},
-    Shader{"Oculus/Unlit Transparent Color", Shading::FullView, OverEverything(Queue::Fade, Blend::Alpha)},
+    Shader{"Tuvesk/Splash/Unlit Transparent Color", Shading::FullView, OverEverything(Queue::Fade, Blend::Alpha)},
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ using namespace engine;
 namespace Tuvesk::VR::Splash {
 namespace {
 
-constexpr std::string_view kShader = "Oculus/Unlit Transparent Color";
+constexpr std::string_view kShader = "Tuvesk/Splash/Unlit Transparent Color";
 
 }  // namespace
 

@@ -56,6 +56,8 @@ void GimmickEventCollider::TimeBack() {
 }
 
 void GimmickEventCollider::SendEvent(bool flag) const {
+    // A collider with no key belongs to no receiver, and a key receiver would save it under "NoSet".
+    if (_eventID == GimmickEventKey::NoSet) return;
     if (SystemManager* hub = SystemManager::Instance()) hub->Event().SendGimmickResult(_eventID, _index, flag);
 }
 

@@ -22,7 +22,9 @@ void Reseter::StartFade() {
 }
 
 void Reseter::Update() {
-    if (_isFade && _ownFade != Player::GetPlayer()->FadeNumber()) TakeFadeIfFree();
+    if (!_isFade) return;
+    const Ref<Player> player = Player::GetPlayer();
+    if (!player || _ownFade != player->FadeNumber()) TakeFadeIfFree();
 }
 
 void Reseter::TakeFadeIfFree() {

@@ -98,12 +98,13 @@ void SnakeActionController::UpdateHeldAction() {
 bool SnakeActionController::TrySnapTurn() const {
     const Vec2 touch = VRHandController::TouchPos();
     const bool isAtSide = std::abs(touch.x) > kTurnTouchThreshold && std::abs(touch.y) < std::abs(touch.x);
-    if (!isAtSide || !IsReticleShown()) return false;
+    Player* player = Player::GetPlayer();
+    if (!isAtSide || !IsReticleShown() || player == nullptr) return false;
 
     if (touch.x > 0.0f) {
-        Player::GetPlayer()->RightRotate();
+        player->RightRotate();
     } else {
-        Player::GetPlayer()->LeftRotate();
+        player->LeftRotate();
     }
     return true;
 }
@@ -158,7 +159,9 @@ void SnakeActionController::ShowFocus(IInteraction& target, bool isNew) {
 
 void SnakeActionController::AnnounceFocus(const IInteraction& target) const {
     const bool isAudible = IsReticleShown() && !IsFading();
-    SystemManager& hub = *SystemManager::Instance();
+    SystemManager* found = SystemManager::Instance();
+    if (found == nullptr) return;
+    SystemManager& hub = *found;
     if (IsKind<IMoveInteraction>(&target)) hub.Event().SendPlayerEventID(PlayerEventKey::FOCUS_MOVABLE);
     const SoundKey sound = FocusSound(target);
     if (isAudible && sound != SoundKey::NoSet) hub.Sound().PlaySE(sound, &target.CachedTrans(), false);
@@ -200,7 +203,8 @@ void SnakeActionController::PerformAction(IInteraction& target, PerformType type
         target.Interact();
     }
     // Posted for every kind of action: it is what closes an open signboard.
-    SystemManager::Instance()->Event().SendPlayerInteraction(PlayerEventKey::BITE_START, &target);
+    if (SystemManager* hub = SystemManager::Instance())
+        hub->Event().SendPlayerInteraction(PlayerEventKey::BITE_START, &target);
 
     if (auto* bite = dynamic_cast<IBiteInteraction*>(&target)) {
         BeginBite(*bite);

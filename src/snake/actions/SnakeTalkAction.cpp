@@ -26,7 +26,9 @@ void SnakeTalkAction::TalkStart(ISignboard& signboard) {
     OnTalkEnded();
     _cachedSignboard = &signboard;
     signboard.OnClose.Add(this, &SnakeTalkAction::OnTalkEnded);
-    SystemManager::Instance()->Event().PlayerInteractionDispatcher.Attach(this, &SnakeTalkAction::OnPlayerInteraction);
+    if (SystemManager* hub = SystemManager::Instance()) {
+        hub->Event().PlayerInteractionDispatcher.Attach(this, &SnakeTalkAction::OnPlayerInteraction);
+    }
     signboard.OpenSignboardPage();
 }
 
@@ -41,7 +43,9 @@ void SnakeTalkAction::TalkEnd(bool forceClose) {
 void SnakeTalkAction::OnTalkEnded() {
     if (_cachedSignboard) _cachedSignboard->OnClose.Remove(this, &SnakeTalkAction::OnTalkEnded);
     _cachedSignboard = nullptr;
-    SystemManager::Instance()->Event().PlayerInteractionDispatcher.Detach(this, &SnakeTalkAction::OnPlayerInteraction);
+    if (SystemManager* hub = SystemManager::Instance()) {
+        hub->Event().PlayerInteractionDispatcher.Detach(this, &SnakeTalkAction::OnPlayerInteraction);
+    }
 }
 
 void SnakeTalkAction::OnPlayerInteraction(const PlayerInteraction& event) {

@@ -32,7 +32,9 @@ public:
     /// Brings a length that lags behind up to date.
     virtual void ForceUpdate() {}
 
-    float Length() { return GetLength(); }
+    /// Also kept, for readers that may not start another measurement.
+    float Length() { return _cacheRouteLength = GetLength(); }
+    float CachedLength() const { return _cacheRouteLength; }
     /// The gaps to its neighbours; 0 where there is none.
     float PrevDistance();
     float NextDistance();
@@ -46,6 +48,9 @@ protected:
     virtual void UpdateRouteImpl(std::span<RoutePoint> routePoints);
     /// The position at a parameter of 0..1.
     virtual engine::Vec3 PositionAt(float t) = 0;
+
+private:
+    float _cacheRouteLength = 0.0f;
 };
 
 }  // namespace QZ

@@ -48,7 +48,8 @@ void RouteEventManager::Unregister(RouteControlPointAnimator& pointAnimator) {
 }
 
 void RouteEventManager::Broadcast(void (RouteControlPointAnimator::*event)()) {
-    for (RouteControlPointAnimator* animator : _pointAnimatorList) (animator->*event)();
+    // A handler may register or unregister an animator, so the list is read afresh at each step.
+    for (std::size_t index = 0; index < _pointAnimatorList.size(); ++index) (_pointAnimatorList[index]->*event)();
 }
 
 }  // namespace QZ

@@ -66,6 +66,13 @@ TEST_F(JudgingTest, APlateNeedsItsExactCountAndPostsOnlyChanges) {
     EXPECT_THAT(posts, ElementsAre(true, false, true, false, true)) << "the forgotten boxes' exits do not count";
 }
 
+TEST_F(JudgingTest, APlateWithoutAKeyPostsNothing) {
+    LoadPlate("_eventID: NoSet, _needCollisionNum: 1, _isAutoJudge: true");
+    Put("A", true);
+    Put("A", false);
+    EXPECT_THAT(posts, IsEmpty());
+}
+
 TEST_F(JudgingTest, WithoutAutoJudgeOnlyTheFirstFrameAndCallsJudge) {
     LoadPlate("_needCollisionNum: 1, _collider: A, _isSendFailed: false");
     auto& plate = Get<GimmickEventCollider>("Plate");

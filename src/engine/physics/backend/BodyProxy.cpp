@@ -212,7 +212,13 @@ void BodyProxy::Advance(float seconds) {
 
     const Vec3 center = FromBullet(pushed.getOrigin()) + Velocity() * seconds;
     const Pose next{center - rotation * _localCenter, rotation};
-    Place(IsFinite(next.position) && IsFinite(rotation) ? next : _pose, false);
+    if (!IsFinite(next.position) || !IsFinite(rotation)) {
+        // Kept still rather than spread through the joints: but a solver that blew up must not pass unseen.
+        _body.ReportError("the simulation gave it a pose that is not finite; it keeps its last");
+        SetVelocities(kZero, kZero);
+        return Place(_pose, false);
+    }
+    Place(next, false);
 }
 
 void BodyProxy::EndStep() {
