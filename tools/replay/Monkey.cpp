@@ -1,7 +1,12 @@
 #include "replay/Monkey.h"
 
+#include <optional>
+
+#include <fmt/format.h>
+
 #include "engine/render/Camera.h"
 #include "replay/Facts.h"
+#include "replay/Stats.h"
 #include "snake/pointer/SnakePointer.h"
 
 using namespace engine;
@@ -11,6 +16,16 @@ namespace {
 
 /// Far longer than any talk, fade or load takes under random clicking.
 constexpr float kLongestLock = 180.0f;  ///< seconds
+
+// Memory settles during the first half of a long run, and must not grow in the second.
+constexpr std::int64_t kShortestMemoryCheck = 100'000;  ///< frames
+constexpr double kMostMemoryGrowth = 16.0;              ///< MiB
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// A sanitizer holds freed memory back, and grows for a long time by itself.
+constexpr bool kCanCheckMemory = false;
+#else
+constexpr bool kCanCheckMemory = true;
+#endif
 
 std::vector<Ref<Object>> TargetsInReach() {
     std::vector<Ref<Object>> targets;
@@ -28,13 +43,22 @@ std::vector<Ref<Object>> TargetsInReach() {
 }  // namespace
 
 void Monkey::Play(std::int64_t frames) {
+    const std::int64_t halfway = _game.Frames() + frames / 2;
     const std::int64_t end = _game.Frames() + frames;
     const Fact ready = GameFacts().at("ready");
     float lastReady = Time::UnscaledNow();
+    std::optional<double> settledMib;
     while (_game.Frames() < end) {
         Act();
         if (ready.measure({}) != 0.0) lastReady = Time::UnscaledNow();
         if (Time::UnscaledNow() - lastReady > kLongestLock) throw std::runtime_error("the input is locked");
+        if (!settledMib && _game.Frames() >= halfway) settledMib = Stats::MemoryMib();
+    }
+    if (kCanCheckMemory && frames >= kShortestMemoryCheck && settledMib) {
+        const double growth = Stats::MemoryMib() - *settledMib;
+        if (growth > kMostMemoryGrowth) {
+            throw std::runtime_error(fmt::format("the memory grew by {:.1f} MiB in the second half", growth));
+        }
     }
 }
 

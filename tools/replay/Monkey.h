@@ -12,7 +12,8 @@ class Monkey {
 public:
     Monkey(Playthrough& game, std::uint64_t seed) : _game(game), _random(seed) {}
 
-    /// Throws when the engine reports an error, or when the snake stays deaf to input for minutes.
+    /// Throws when the engine reports an error, when the snake stays deaf to input for minutes, or when a long run's
+    /// memory keeps growing.
     void Play(std::int64_t frames);
 
 private:

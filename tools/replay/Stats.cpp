@@ -45,14 +45,27 @@ void Stats::HashWorld() {
     for (const auto& scene : Scenes::Get().Loaded()) FoldObjects(_hash, scene->Roots());
 }
 
-double Stats::PeakMemoryMib() {
-    // Not getrusage, whose figure includes what the process that started this one used.
+namespace {
+
+/// A figure of /proc/self/status, in MiB. Not getrusage, whose figure includes what the process that started this one
+/// used.
+double StatusMib(const std::string& field) {
     std::ifstream status("/proc/self/status");
     double kibibytes = 0.0;
     for (std::string word; status >> word;) {
-        if (word == "VmHWM:") status >> kibibytes;
+        if (word == field) status >> kibibytes;
     }
     return kibibytes / 1024.0;
+}
+
+}  // namespace
+
+double Stats::PeakMemoryMib() {
+    return StatusMib("VmHWM:");
+}
+
+double Stats::MemoryMib() {
+    return StatusMib("VmRSS:");
 }
 
 double Stats::Percentile(double share) const {

@@ -20,6 +20,7 @@ public:
     std::string ToJson() const;
 
     static double PeakMemoryMib();
+    static double MemoryMib();
 
 private:
     /// Frames are counted by the microsecond, so that a long run does not grow.

@@ -38,6 +38,24 @@ TEST_F(TweenTest, StepsInOrderOfCreationAndNeverInsideTheStartingCall) {
     EXPECT_THAT(calls, ElementsAre(1, 2, 3));
 }
 
+TEST_F(TweenTest, TweensOfOneTargetRunSideBySideThroughASceneLoad) {
+    WriteContent("scenes/Next.yaml", "[{name: Elsewhere}]");
+    Object& box = Object::Create("Box");
+    Scenes::Get().KeepAcrossLoads(box);
+    std::vector<std::string> completed;
+    TweenHeight(box.GetTransform(), 2.0f, 1.0f).OnComplete([&] { completed.emplace_back("rise"); });
+    TweenColor(box, Color(1, 1, 1, 1), Color(1, 0, 0, 0), 0.5f, [](const Color&) {}).OnComplete([&] {
+        completed.emplace_back("fade");
+    });
+    TweenHeight(box.GetTransform(), -2.0f, 0.5f).OnComplete([&] { completed.emplace_back("sink"); });
+    Step(10);
+    Scenes::Get().Load("Next");
+    StepSeconds(1.1f);
+    ASSERT_TRUE(Find("Elsewhere").IsActive());
+    EXPECT_THAT(completed, ElementsAre("fade", "sink", "rise")) << "none cancelled another, and the load ended none";
+    EXPECT_EQ(box.GetTransform().Position().y, 2.0f) << "the later-ending tween has the last word";
+}
+
 TEST_F(TweenTest, EndsSilentlyWithItsTarget) {
     Object& box = Object::Create("Box");
     const Tween tween = TweenScale(box.GetTransform(), kZero, 0.5f).OnComplete([] { FAIL(); });
