@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kPrefetchDistance = 8;  ///< components ahead
+
 void Call(Component& component, void (Component::*callback)()) {
     try {
         (component.*callback)();
@@ -117,6 +119,8 @@ void Lifecycle::RunTick(Tick tick) {
         for (int slot = 0; Component * component : components) component->_tickSlots[index] = slot++;
     }
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        // Components lie apart in memory, and a long list would otherwise wait on each one in turn.
+        if (i + kPrefetchDistance < count) __builtin_prefetch(components[i + kPrefetchDistance]);
         if (components[i] != nullptr) Call(*components[i], kCallbacks[index]);
     }
 }
