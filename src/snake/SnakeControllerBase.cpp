@@ -60,12 +60,12 @@ void SnakeControllerBase::UpdateImpl() {
 
 void SnakeControllerBase::UseSnakeActionController(bool isSendEvent) {
     _currentSnakeActionController = _snakeActionController.get();
-    if (isSendEvent) SystemManager::Instance()->Event().SendSystemEventID(SystemEventKey::EnableController);
+    if (isSendEvent) PostSystemEvent(SystemEventKey::EnableController);
 }
 
 void SnakeControllerBase::UseDisableSnakeActionController(bool isSendEvent) {
     _currentSnakeActionController = _disableSnakeActionController.get();
-    if (isSendEvent) SystemManager::Instance()->Event().SendSystemEventID(SystemEventKey::DisableController);
+    if (isSendEvent) PostSystemEvent(SystemEventKey::DisableController);
 }
 
 bool SnakeControllerBase::IsDisableActionController() const {

@@ -116,4 +116,8 @@ Routine SystemManager::FadeVolume(float target, float duration, float delay) {
     _soundVolumeFadeStatus = SoundVolumeFadeStatus::Idle;
 }
 
+void PostSystemEvent(SystemEventKey key) {
+    SystemManager::Instance()->Event().SendSystemEventID(key);
+}
+
 }  // namespace QZ::System

@@ -78,4 +78,7 @@ private:
     std::unique_ptr<CrystalManager> _crystalManager;
 };
 
+/// Posts on the running hub's system channel.
+void PostSystemEvent(SystemEventKey key);
+
 }  // namespace QZ::System

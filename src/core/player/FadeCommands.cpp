@@ -5,31 +5,24 @@
 namespace Library = Tuvesk::Vuvorire::Utility;
 
 namespace QZ::System {
-namespace {
-
-void Post(SystemEventKey key) {
-    SystemManager::Instance()->Event().SendSystemEventID(key);
-}
-
-}  // namespace
 
 void FadeInCommand::OnStart() {
-    Post(SystemEventKey::FadeInBegin);
+    PostSystemEvent(SystemEventKey::FadeInBegin);
     Library::FadeInCommand::OnStart();
 }
 
 void FadeInCommand::OnEnd() {
-    Post(SystemEventKey::FadeInEnd);
+    PostSystemEvent(SystemEventKey::FadeInEnd);
     Library::FadeInCommand::OnEnd();
 }
 
 void FadeOutCommand::OnStart() {
-    Post(SystemEventKey::FadeOutBegin);
+    PostSystemEvent(SystemEventKey::FadeOutBegin);
     Library::FadeOutCommand::OnStart();
 }
 
 void FadeOutCommand::OnEnd() {
-    Post(SystemEventKey::FadeOutEnd);
+    PostSystemEvent(SystemEventKey::FadeOutEnd);
     Library::FadeOutCommand::OnEnd();
 }
 

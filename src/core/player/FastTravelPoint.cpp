@@ -1,6 +1,5 @@
 #include "core/player/FastTravelPoint.h"
 
-#include "core/player/ConstParameter.h"
 #include "core/player/Player.h"
 #include "core/progress/UserDataModel.h"
 #include "core/save/AutoSaveManager.h"
@@ -75,9 +74,7 @@ void FastTravelPoint::DoFadeProcess(Callback onFadeOut, Callback onFadeIn) {
             SetActive(kinoko->TutorialUIObj(), true);
         }
     };
-    Player::GetPlayer()->StartFade(
-        Player::CreateFadeOutIn(ConstParameter::LongFadeOutTime, ConstParameter::LongFadeWaitTime,
-                                ConstParameter::LongFadeInTime, inTheDark, {}, std::move(onFadeIn)));
+    Player::GetPlayer()->StartLongFade(inTheDark, std::move(onFadeIn));
 }
 
 }  // namespace QZ::System

@@ -171,6 +171,18 @@ void Player::StartFade(float duration, bool fadeIn, Callback callback) {
     }
 }
 
+void Player::StartNormalFade(Callback inTheDark, Callback afterwards) {
+    using namespace ConstParameter;
+    StartFade(CreateFadeOutIn(NormalFadeOutTime, NormalFadeWaitTime, NormalFadeInTime, std::move(inTheDark), {},
+                              std::move(afterwards)));
+}
+
+void Player::StartLongFade(Callback inTheDark, Callback afterwards) {
+    using namespace ConstParameter;
+    StartFade(CreateFadeOutIn(LongFadeOutTime, LongFadeWaitTime, LongFadeInTime, std::move(inTheDark), {},
+                              std::move(afterwards)));
+}
+
 void Player::Run(const FadeCommands& commands) {
     _fader.Dispose();
     ++_fadeNumber;

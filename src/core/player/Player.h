@@ -58,6 +58,10 @@ public:
     void StartFade(const FadeCommands& commands);
     /// One announced fade.
     void StartFade(float duration, bool fadeIn, engine::Callback callback = {});
+    /// Out, wait and in, unannounced, at the pace that hides a change of view.
+    void StartNormalFade(engine::Callback inTheDark, engine::Callback afterwards = {});
+    /// The same at the slower pace of a journey or the end of a stage.
+    void StartLongFade(engine::Callback inTheDark, engine::Callback afterwards = {});
 
     /// A fade other than another move has replaced a move before its `MOVE_START`.
     engine::Signal<> OnMoveCancelled;

@@ -3,6 +3,11 @@
 using namespace engine;
 
 namespace QZ::UI {
+namespace {
+
+constexpr int kHomeId = 0;
+
+}  // namespace
 
 void StageMapData::Describe(Schema<StageMapData>& schema) {
     schema.Required("StageId", &StageMapData::StageId).Required("SceneName", &StageMapData::SceneName);
@@ -17,6 +22,10 @@ const StageMapData& StageMapMasterData::GetValue(int key) {
     const auto row = std::ranges::find(rows, key, &StageMapData::StageId);
     if (row == rows.end()) throw std::out_of_range(fmt::format("the stage map has no row {}", key));
     return *row;
+}
+
+const std::string& StageMapMasterData::HomeSceneName() {
+    return GetValue(kHomeId).SceneName;
 }
 
 }  // namespace QZ::UI

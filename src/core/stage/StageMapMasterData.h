@@ -17,11 +17,11 @@ struct StageMapData {
 /// The table of the scenes through which the stages are entered.
 class StageMapMasterData {
 public:
-    static constexpr int kHomeId = 0;
-
     static void Describe(engine::Schema<StageMapMasterData>& schema);
     /// Throws when the table has no such row.
     static const StageMapData& GetValue(int key);
+    /// The scene that every way home leads to.
+    static const std::string& HomeSceneName();
 
 private:
     std::vector<StageMapData> _data;

@@ -25,11 +25,6 @@ Callback ChangeSceneTo(SceneIndexDef scene) {
     return [scene] { SceneController::Instance()->ChangeScene(EnumName(scene)); };
 }
 
-void StartNormalFade(Callback whenDark) {
-    Player::GetPlayer()->StartFade(
-        Player::CreateFadeOutIn(NormalFadeOutTime, NormalFadeWaitTime, NormalFadeInTime, std::move(whenDark)));
-}
-
 /// The rig's placement hands control to the player, and would undo a lock made before it.
 bool IsSnakePlaced() {
     const SnakeControllerBase* snake = SnakeControllerBase::GetSnakeController();
@@ -55,7 +50,7 @@ Routine WakeupScene::Play() {
 }
 
 void WakeupScene::OnTalkEndHandler() {
-    if (!std::exchange(_isTransitioning, true)) StartNormalFade(ChangeSceneTo(_tutorialScene));
+    if (!std::exchange(_isTransitioning, true)) Player::GetPlayer()->StartNormalFade(ChangeSceneTo(_tutorialScene));
 }
 
 void FirstHomeScene::Describe(Schema<FirstHomeScene>& schema) {
@@ -92,7 +87,7 @@ void FirstHomeScene::OnTalkEndHandler() {
     user->HasTutorialHomeDone = true;
     user->Apply();
     AutoSaveManager::Instance()->Save(false);
-    StartNormalFade(WhileAlive(this, [this] { _villageHead->SetActive(false); }));
+    Player::GetPlayer()->StartNormalFade(WhileAlive(this, [this] { _villageHead->SetActive(false); }));
 }
 
 void SailingScene::Describe(Schema<SailingScene>& schema) {

@@ -1,7 +1,6 @@
 #include "creatures/captives/GoalArea.h"
 
 #include "core/hub/SystemManager.h"
-#include "core/player/ConstParameter.h"
 #include "core/player/Player.h"
 #include "core/stage/StageManager.h"
 #include "core/stage/StageMapMasterData.h"
@@ -16,7 +15,7 @@ namespace QZ::System {
 namespace {
 
 void GoHome() {
-    SceneController::Instance()->ChangeScene(StageMapMasterData::GetValue(StageMapMasterData::kHomeId).SceneName);
+    SceneController::Instance()->ChangeScene(StageMapMasterData::HomeSceneName());
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ void GoalArea::Start() {
 
 void GoalArea::OnReleasedHandler() {
     StageManager::Instance()->ClearStage();
-    SystemManager::Instance()->Event().SendSystemEventID(SystemEventKey::Goal);
+    PostSystemEvent(SystemEventKey::Goal);
     StartRoutine(Celebrate());
 }
 
@@ -49,8 +48,7 @@ Routine GoalArea::Celebrate() {
     _clearEffect->SetActive(true);
     SystemManager::Instance()->Sound().PlaySE(SoundKey::JNG_STAGE_CLEAR, &GetTransform());
     co_await Seconds(_delayForBackHome);
-    Player::GetPlayer()->StartFade(Player::CreateFadeOutIn(
-        ConstParameter::LongFadeOutTime, ConstParameter::LongFadeWaitTime, ConstParameter::LongFadeInTime, GoHome));
+    Player::GetPlayer()->StartLongFade(GoHome);
 }
 
 }  // namespace QZ::System

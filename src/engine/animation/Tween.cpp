@@ -23,8 +23,6 @@ struct TweenState {
 namespace {
 
 constexpr float kBackOvershoot = 1.70158f;
-/// Keeps rounding from adding a frame to a duration that is a whole number of them.
-constexpr double kTimeTolerance = 1e-5;
 
 class TweenRunner final : public FrameSystem {
 public:
@@ -43,7 +41,7 @@ public:
 private:
     static void Step(TweenState& tween) {
         tween.elapsed += tween.isInRealTime ? Time::UnscaledDelta() : Time::Delta();
-        const bool isLastStep = tween.elapsed + kTimeTolerance >= tween.duration;
+        const bool isLastStep = tween.elapsed + Time::kTolerance >= tween.duration;
         tween.hasEnded = isLastStep;
         tween.apply(isLastStep ? 1.0f : Eased(tween.ease, static_cast<float>(tween.elapsed / tween.duration)));
         if (isLastStep && tween.onComplete) tween.onComplete();

@@ -133,18 +133,19 @@ void Lifecycle::RunQuit() {
 
 void Lifecycle::DestroyLater(Object& object, float delay) {
     if (delay <= 0.0f) object._isDoomed = true;
-    _sentences.push_back({&object, nullptr, delay});
+    _sentences.push_back({&object, nullptr, delay, Time::FrameCount()});
 }
 
 void Lifecycle::DestroyLater(Component& component, float delay) {
     if (delay <= 0.0f) component._isDoomed = true;
-    _sentences.push_back({nullptr, &component, delay});
+    _sentences.push_back({nullptr, &component, delay, Time::FrameCount()});
 }
 
 void Lifecycle::RunDestructions() {
-    // The callbacks can add sentences, which are carried out in this same pass.
+    // The callbacks can add sentences, and those due at once are carried out in this same pass.
     for (std::size_t i = 0; i < _sentences.size(); ++i) {
-        if ((_sentences[i].timeLeft -= Time::Delta()) > 0.0f) continue;
+        if (_sentences[i].frame != Time::FrameCount()) _sentences[i].timeLeft -= Time::Delta();
+        if (_sentences[i].timeLeft > Time::kTolerance) continue;
         const Sentence sentence = _sentences[i];
         if (sentence.object) DestroyNow(std::span(&sentence.object, 1));
         if (sentence.component) DestroyNow(*sentence.component);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -33,11 +34,13 @@ private:
         Component* component;
     };
 
-    /// One of the two references is set.
+    /// One of the two references is set. As with a wait, the time counts from the frame after the one in which it
+    /// was passed, whichever part of that frame passed it.
     struct Sentence {
         Ref<Object> object;
         Ref<Component> component;
         float timeLeft;
+        std::int64_t frame;
     };
 
     /// Entries are nulled on removal and squeezed out before the next pass, so a pass can change its own list.

@@ -5,12 +5,6 @@
 #include "engine/scene/Time.h"
 
 namespace engine {
-namespace {
-
-/// Frame times do not add up exactly: sixty sixtieths must count as a second.
-constexpr float kTimeTolerance = 1e-5f;
-
-}  // namespace
 
 struct RoutineState {
     using Moment = RoutineScheduler::Moment;
@@ -80,8 +74,8 @@ private:
         if (wait.kind == Wait::Kind::PhysicsStep) return moment == Moment::PhysicsStep;
         if (moment != Moment::Update || lastStepFrame == Time::FrameCount()) return false;
         switch (wait.kind) {
-            case Wait::Kind::Seconds: return (wait.seconds -= Time::Delta()) <= kTimeTolerance;
-            case Wait::Kind::RealSeconds: return (wait.seconds -= Time::UnscaledDelta()) <= kTimeTolerance;
+            case Wait::Kind::Seconds: return (wait.seconds -= Time::Delta()) <= Time::kTolerance;
+            case Wait::Kind::RealSeconds: return (wait.seconds -= Time::UnscaledDelta()) <= Time::kTolerance;
             case Wait::Kind::Condition: return !wait.keepWaiting(wait.condition);
             default: return true;
         }
@@ -131,7 +125,7 @@ std::suspend_always Routine::promise_type::await_transform(const Routine& child)
 }
 
 Routine Countdown(float seconds) {
-    while ((seconds -= Time::Delta()) > kTimeTolerance) co_await NextFrame();
+    while ((seconds -= Time::Delta()) > Time::kTolerance) co_await NextFrame();
 }
 
 void RoutineScheduler::Start(Component& host, const Routine& routine) {

@@ -11,6 +11,9 @@ class Time {
 public:
     /// The length of a physics step, in scaled time.
     static constexpr float kPhysicsStep = 1.0f / 60.0f;
+    /// What a wait may have left when it is over. Frame times do not add up exactly, and sixty sixtieths must count
+    /// as a second.
+    static constexpr float kTolerance = 1e-5f;
 
     /// This frame's length, scaled. During a physics step it is that step's.
     static float Delta() { return Get()._delta; }

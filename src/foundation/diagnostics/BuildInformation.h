@@ -6,7 +6,8 @@
 
 namespace Tuvesk {
 
-/// What the developer's screen says about this build: the resource "BuildInformation".
+/// What the developer's screen says about this build: the resource "resources/BuildInformation", which the build
+/// writes among the content that it makes.
 struct BuildInformation {
     static void Describe(engine::Schema<BuildInformation>& schema);
 

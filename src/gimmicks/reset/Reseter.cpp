@@ -1,11 +1,9 @@
 #include "gimmicks/reset/Reseter.h"
 
-#include "core/player/ConstParameter.h"
 #include "core/player/Player.h"
 #include "gimmicks/reset/Resetables.h"
 
 using namespace engine;
-using namespace QZ::System::ConstParameter;
 using QZ::System::Player;
 
 namespace QZ::Gimmick {
@@ -34,8 +32,7 @@ void Reseter::TakeFadeIfFree() {
         return;
     }
     if (player->IsFadeBusy() && _ownFade != player->FadeNumber()) return;
-    player->StartFade(Player::CreateFadeOutIn(LongFadeOutTime, LongFadeWaitTime, LongFadeInTime,
-                                              WhileAlive(this, [this] { ResetInTheDark(); })));
+    player->StartLongFade(WhileAlive(this, [this] { ResetInTheDark(); }));
     _ownFade = player->FadeNumber();
 }
 

@@ -32,7 +32,7 @@ void GoalPerformance::Describe(Schema<GoalPerformance>& schema) {
 
 void GoalPerformance::Perform() {
     StageManager::Instance()->ClearStage();
-    SystemManager::Instance()->Event().SendSystemEventID(SystemEventKey::Goal);
+    PostSystemEvent(SystemEventKey::Goal);
     StartRoutine(Celebrate());
 }
 
@@ -42,7 +42,7 @@ Routine GoalPerformance::Celebrate() {
     SystemManager::Instance()->Sound().PlaySE(SoundKey::JNG_STAGE_CLEAR, &GetTransform());
     co_await Seconds(_delayForBackHome);
     // Not through the scene controller: the objects of a cleared stage are not stored.
-    Scenes::Get().Load(StageMapMasterData::GetValue(StageMapMasterData::kHomeId).SceneName);
+    Scenes::Get().Load(StageMapMasterData::HomeSceneName());
 }
 
 void BiteFixer::Describe(Schema<BiteFixer>& schema) {

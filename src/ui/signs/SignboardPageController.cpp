@@ -31,10 +31,6 @@ void MarkRead(StringKey key) {
     AutoSaveManager::Instance()->Save(false);
 }
 
-void Post(SystemEventKey key) {
-    SystemManager::Instance()->Event().SendSystemEventID(key);
-}
-
 }  // namespace
 
 void TextBoxManager::Describe(Schema<TextBoxManager>& schema) {
@@ -80,7 +76,7 @@ void SignboardPageController::Open(Signboard& signboard, std::vector<StringKey> 
     for (const StringKey key : _stringKeyList) MarkRead(key);
 
     ActivateObjects();
-    Post(SystemEventKey::TalkStart);
+    PostSystemEvent(SystemEventKey::TalkStart);
     PlaySound(SoundKey::SE_UI_SPEECH_OPEN);
     PlayVoice();
     _isOpen = true;
@@ -93,7 +89,7 @@ void SignboardPageController::Next() {
     if (IsLastPage()) ShowButtons(true);
     PlayVoice();
     PlaySound(SoundKey::SE_UI_SPEECH_NEXT);
-    Post(SystemEventKey::TalkNext);
+    PostSystemEvent(SystemEventKey::TalkNext);
 }
 
 void SignboardPageController::Close() {
@@ -104,7 +100,7 @@ void SignboardPageController::Close() {
     GetTransform().SetParent(nullptr);
     DeactivateObjects();
     _isOpen = false;
-    Post(SystemEventKey::TalkEnd);
+    PostSystemEvent(SystemEventKey::TalkEnd);
     PlaySound(_prevFrameType != FrameType::Default ? SoundKey::SE_UI_SPEECH_CLOSE : SoundKey::SE_UI_BOARD_CLOSE);
     OnClose();
 }

@@ -1,10 +1,10 @@
 #include "ui/tutorial/TutorialStageManager.h"
 
 #include "core/hub/SystemManager.h"
-#include "core/player/ConstParameter.h"
 #include "core/player/Player.h"
 #include "core/progress/UserDataModel.h"
 #include "core/stage/StageManager.h"
+#include "core/stage/StageMapMasterData.h"
 #include "core/talk/TalkController.h"
 #include "foundation/models/ModelAllocator.h"
 #include "foundation/scenes/SceneController.h"
@@ -17,17 +17,9 @@ using namespace QZ::System;
 namespace QZ::Tutorials {
 namespace {
 
-constexpr std::string_view kHomeScene = "GameScene0";
-
 struct ManagerSlot {
     Ref<TutorialStageManager> manager;
 };
-
-void FadeOutAndIn(Callback inTheDark, Callback afterwards = {}) {
-    using namespace ConstParameter;
-    Player::GetPlayer()->StartFade(Player::CreateFadeOutIn(NormalFadeOutTime, NormalFadeWaitTime, NormalFadeInTime,
-                                                           std::move(inTheDark), {}, std::move(afterwards)));
-}
 
 Ref<TalkController> TalkOf(const Object& head) {
     return head.GetComponentInChildren<TalkController>(Inactive::Include);
@@ -71,13 +63,13 @@ Routine TutorialStageManager::Greet() {
 void TutorialStageManager::StartTutorial() {
     SnakeControllerBase::GetSnakeController()->UseDisableSnakeActionController(true);
     _isStarted = true;
-    FadeOutAndIn(WhileAlive(this, [this] { BeginChain(); }));
+    Player::GetPlayer()->StartNormalFade(WhileAlive(this, [this] { BeginChain(); }));
 }
 
 void TutorialStageManager::BeginChain() {
     AreaTutorial::StartTutorial();
     _startVillageHead->SetActive(false);
-    SystemManager::Instance()->Event().SendSystemEventID(SystemEventKey::TutorialStart);
+    PostSystemEvent(SystemEventKey::TutorialStart);
 }
 
 void TutorialStageManager::ClearTutorial() {
@@ -86,7 +78,7 @@ void TutorialStageManager::ClearTutorial() {
     user->HasTutorialStageDone = true;
     user->Apply();
     StageManager::Instance()->ClearStage();
-    SystemManager::Instance()->Event().SendSystemEventID(SystemEventKey::TutorialGoal);
+    PostSystemEvent(SystemEventKey::TutorialGoal);
 }
 
 void TutorialStageManager::OnTreasureGot() {
@@ -94,8 +86,8 @@ void TutorialStageManager::OnTreasureGot() {
     if (snake.IsBited()) snake.ForceFinishAction();
     // A move would replace the fade, and the head would never appear. His talk hands control back.
     snake.UseDisableSnakeActionController(true);
-    FadeOutAndIn(WhileAlive(this, [this] { ShowGoalHead(); }),
-                 WhileAlive(this, [this] { _goalTalkController->StartTalk(); }));
+    Player::GetPlayer()->StartNormalFade(WhileAlive(this, [this] { ShowGoalHead(); }),
+                                         WhileAlive(this, [this] { _goalTalkController->StartTalk(); }));
 }
 
 void TutorialStageManager::ShowGoalHead() {
@@ -116,7 +108,9 @@ Routine TutorialStageManager::Finish() {
     SystemManager::Instance()->Sound().PlaySE(SoundKey::JNG_STAGE_CLEAR, &_goalVillageHead->GetTransform());
     Instantiate(*_clearEffect, _clearEffectAnchor->Position(), _clearEffectAnchor->Rotation());
     co_await Seconds(_lastEffectDuration);
-    FadeOutAndIn([] { Tuvesk::Vuvorire::Utility::SceneController::Instance()->ChangeScene(kHomeScene); });
+    Player::GetPlayer()->StartNormalFade([] {
+        Tuvesk::Vuvorire::Utility::SceneController::Instance()->ChangeScene(UI::StageMapMasterData::HomeSceneName());
+    });
 }
 
 }  // namespace QZ::Tutorials

@@ -60,8 +60,16 @@ void WeightTutorial::OnUnBitten() {
 void WeightTutorial::ShowArrows(bool first, bool second) const {
     // The weight can be moved before the step and after it, and nothing would put an arrow away again then.
     const bool isRunning = _isStarted && !HasCleared();
-    first&& isRunning ? _firstTutorialArrow->Show() : _firstTutorialArrow->Hide();
-    second&& isRunning ? _secondTutorialArrow->Show() : _secondTutorialArrow->Hide();
+    if (first && isRunning) {
+        _firstTutorialArrow->Show();
+    } else {
+        _firstTutorialArrow->Hide();
+    }
+    if (second && isRunning) {
+        _secondTutorialArrow->Show();
+    } else {
+        _secondTutorialArrow->Hide();
+    }
 }
 
 }  // namespace QZ::Tutorials

@@ -78,17 +78,33 @@ TEST_F(PlayerTest, ARigThatComesIntoAReadyStageIsPlacedAndFadesIn) {
 }
 
 TEST_F(PlayerTest, AMoveIsAnnouncedInOrderAndASecondReplacesTheFirst) {
-    Arrive();
-    WaitForLight();
-    Listen();
-    Player::GetPlayer()->MoveTo({5, 0, 0});
-    Step(5);
-    Player::GetPlayer()->MoveTo({6, 0, 0}, Euler(0, 10, 0));
-    WaitForLight();
-    EXPECT_THAT(heard, ElementsAre("MOVE_READY", "FadeOutBegin", "MOVE_READY", "FadeOutBegin", "FadeOutEnd",
-                                   "MOVE_START", "FadeInBegin", "FadeInEnd", "MOVE_END"));
-    EXPECT_THAT(RigPosition(), IsNear({6, 0, 0}));
-    EXPECT_THAT(TransformOf("Rig").Rotation(), IsTurnedLike(Euler(0, 10, 0)));
+    const struct {
+        int framesBetween;
+        std::vector<std::string_view> heard;
+    } kCases[] = {
+        {5,
+         {"MOVE_READY", "FadeOutBegin", "MOVE_READY", "FadeOutBegin", "FadeOutEnd", "MOVE_START", "FadeInBegin",
+          "FadeInEnd", "MOVE_END"}},
+        // In the same frame the first has not begun to fade out.
+        {0,
+         {"MOVE_READY", "MOVE_READY", "FadeOutBegin", "FadeOutEnd", "MOVE_START", "FadeInBegin", "FadeInEnd",
+          "MOVE_END"}},
+    };
+    for (const auto& moves : kCases) {
+        SCOPED_TRACE(moves.framesBetween);
+        RestartGame();
+        heard.clear();
+        Arrive();
+        WaitForLight();
+        Listen();
+        Player::GetPlayer()->MoveTo({5, 0, 0});
+        Step(moves.framesBetween);
+        Player::GetPlayer()->MoveTo({6, 0, 0}, Euler(0, 10, 0));
+        WaitForLight();
+        EXPECT_EQ(heard, moves.heard);
+        EXPECT_THAT(RigPosition(), IsNear({6, 0, 0}));
+        EXPECT_THAT(TransformOf("Rig").Rotation(), IsTurnedLike(Euler(0, 10, 0)));
+    }
 }
 
 TEST_F(PlayerTest, AnotherFadeCancelsAMoveAndSaysSo) {

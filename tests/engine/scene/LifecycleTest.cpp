@@ -40,6 +40,7 @@ public:
     Ref<Witness> other;
     Signal<> Created;
     Signal<> Updated;
+    Signal<> Destroyed;
 
 private:
     void OnCreate() override {
@@ -55,7 +56,10 @@ private:
     }
     void LateUpdate() override { SayTick("late"); }
     void OnDisable() override { Say("disable"); }
-    void OnDestroy() override { Say("destroy"); }
+    void OnDestroy() override {
+        Say("destroy");
+        Destroyed();
+    }
 
     void SayTick(const std::string& word) {
         if (_ticks) Say(word);
@@ -64,9 +68,23 @@ private:
     bool _ticks = false;
 };
 
+/// Looks for its own class as soon as it is created, as a singleton that is asked for then does.
+class Seeker : public Component {
+public:
+    static void Describe(Schema<Seeker>&) {}
+
+    bool hasFoundItself = false;
+
+private:
+    void OnCreate() override {
+        hasFoundItself =
+            std::ranges::any_of(FindComponents<Seeker>(), [this](const Ref<Seeker>& found) { return found == this; });
+    }
+};
+
 class LifecycleTest : public WorldTest {
 protected:
-    LifecycleTest() { registry.Add<Witness>(); }
+    LifecycleTest() { registry.Add<Witness, Seeker>(); }
 };
 
 TEST_F(LifecycleTest, ASceneIsCreatedThenAnnouncedThenStartedThenTicked) {
@@ -117,10 +135,44 @@ TEST_F(LifecycleTest, DestructionIsDeferredTakesTheSubtreeAndEmptiesReferences) 
     EXPECT_THROW(speaker->Say("hello"), std::logic_error);
 }
 
+TEST_F(LifecycleTest, ADelayedDestructionComesAtTheEndOfTheFrameInWhichItsTimeHasPassed) {
+    Load(R"(
+- {name: Asker, components: {Witness: {Updated: Witness.Vanish}}}
+- {name: Between}
+- {name: InUpdate}
+- {name: InPass}
+)");
+    constexpr float kDelay = 1.0f;  // sixty frames, whose lengths do not add up to it exactly
+    Get<Witness>("Asker").Updated.Add([] { FindObject("InUpdate")->Destroy(kDelay); });
+    Get<Witness>("Asker").Destroyed.Add([] { FindObject("InPass")->Destroy(kDelay); });
+    Find("Between").Destroy(kDelay);
+    const auto left = [] {
+        std::string names;
+        for (const char* name : {"Between", "InUpdate", "InPass"}) names += FindObject(name) ? name : "";
+        return names;
+    };
+
+    // The other two are asked for in the first frame, whichever part of it: a frame after the one between frames.
+    Step(59);
+    EXPECT_EQ(left(), "BetweenInUpdateInPass");
+    Step();
+    EXPECT_EQ(left(), "InUpdateInPass");
+    Step();
+    EXPECT_EQ(left(), "");
+}
+
 TEST_F(LifecycleTest, AnObjectDestroyedInItsCreationNeverStarts) {
     Load("[{name: A, components: {Witness: {Created: Witness.Vanish}}}]");
     Step(2);
     EXPECT_THAT(TakeJournal(), ElementsAre("A create", "A destroy"));
+}
+
+TEST_F(LifecycleTest, AComponentFindsItselfByClassInItsCreation) {
+    WriteContent("templates/seeker.yaml", "components: {Seeker: }");
+    Load("[{name: Placed, components: {Seeker: }}]");
+    const Object& copy = Instantiate(*Resources::Load<Template>("templates/seeker"));
+    EXPECT_TRUE(Get<Seeker>("Placed").hasFoundItself);
+    EXPECT_TRUE(copy.GetComponent<Seeker>()->hasFoundItself);
 }
 
 TEST_F(LifecycleTest, AFailureIsReportedAndTheFrameGoesOn) {
@@ -145,22 +197,32 @@ children: [{name: Inner, active: false, components: {Witness: {other: $}}}]
 }
 
 TEST_F(LifecycleTest, HeldLoadsWaitWhileOtherScenesComeAndGo) {
-    for (const char* name : {"A", "B"}) {
+    for (const char* name : {"A", "B", "C"}) {
         WriteContent(fmt::format("scenes/{}.yaml", name), fmt::format("[{{name: In{}}}]", name));
     }
     Load("[{name: Old}, {name: Keeper}]");
     Scenes::Get().KeepAcrossLoads(Find("Keeper"));
-    const auto held = Scenes::Get().Load("A", LoadMode::Additive);
-    held->AllowActivation(false);
+    const auto heldA = Scenes::Get().Load("A", LoadMode::Additive);
+    const auto heldC = Scenes::Get().Load("C", LoadMode::Additive);
+    for (const auto& held : {heldA, heldC}) held->AllowActivation(false);
     Scenes::Get().Load("B");
     Step(2);
-    EXPECT_EQ(held->Progress(), SceneLoad::kHeldProgress);
-    EXPECT_TRUE(FindObject("InB") && FindObject("Keeper") && !FindObject("Old") && !FindObject("InA"));
+    EXPECT_EQ(heldA->Progress(), SceneLoad::kHeldProgress);
+    EXPECT_EQ(heldC->Progress(), SceneLoad::kHeldProgress);
+    EXPECT_TRUE(FindObject("InB") && FindObject("Keeper") && !FindObject("Old") && !FindObject("InA") &&
+                !FindObject("InC"));
 
-    held->AllowActivation(true);
+    // Released out of the order in which they were asked for.
+    heldC->AllowActivation(true);
     Scenes::Get().Unload("B");
     Step();
-    EXPECT_TRUE(held->IsDone() && FindObject("InA") && !FindObject("InB"));
+    EXPECT_TRUE(heldC->IsDone() && FindObject("InC") && !FindObject("InB"));
+    EXPECT_EQ(heldA->Progress(), SceneLoad::kHeldProgress);
+    EXPECT_FALSE(FindObject("InA"));
+
+    heldA->AllowActivation(true);
+    Step();
+    EXPECT_TRUE(heldA->IsDone() && FindObject("InA") && FindObject("InC"));
 }
 
 TEST_F(LifecycleTest, AMissingSceneIsReportedAndLeavesTheOldOne) {

@@ -214,7 +214,7 @@ TEST_F(TravelTest, AWarpChangesSceneAndLeavesItsAnchorAndNoHandlersBehind) {
 }
 
 TEST_F(TravelTest, TheGoalClearsTheStageAndLeadsHome) {
-    const std::string home = QZ::UI::StageMapMasterData::GetValue(0).SceneName;
+    const std::string home = QZ::UI::StageMapMasterData::HomeSceneName();
     WriteContent("scenes/" + home + ".yaml", "- {name: Village}");
     WriteContent("confetti.yaml", "{name: Confetti, position: [0, 2, 0]}");
     BeginWith("", "GoalPerformance: {_goalPrefab: confetti, _parent: .}");
