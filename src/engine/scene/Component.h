@@ -5,6 +5,7 @@
 
 #include "engine/scene/ComponentLookup.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Slabs.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ inline constexpr std::size_t kTickCount = 3;
 
 /// A piece of behaviour on a scene object. A subclass declares its fields with their defaults, names them in a static
 /// `Describe(Schema<Subclass>&)`, and overrides the callbacks it needs. Its constructor must not touch the world.
-class Component : public Tracked, public ComponentLookup<Component> {
+class Component : public Tracked, public ComponentLookup<Component>, public SlabAllocated {
 public:
     /// Among components that become active together, a lower order is created and enabled first. The engine's own are
     /// negative, so that bodies, animators and renderers work by the time a game component's `OnCreate` runs.

@@ -27,7 +27,7 @@ inline constexpr LayerMask kAllLayers{~0};
 inline constexpr int kLayerCount = 32;
 
 /// A thing in a scene: a name, a transform and components. The world owns it; everything else holds a `Ref`.
-class Object final : public Tracked, public ComponentLookup<Object> {
+class Object final : public Tracked, public ComponentLookup<Object>, public SlabAllocated {
 public:
     /// A new, active, empty object at the origin of `parent`, or as a root of the active scene.
     static Object& Create(std::string name, Transform* parent = nullptr);

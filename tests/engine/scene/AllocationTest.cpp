@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/scene/Slabs.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -60,6 +61,18 @@ TEST_F(AllocationTest, AFrameThatCreatesNothingAllocatesNothing) {
     const long before = allocationCount;
     Step(100);
     EXPECT_EQ(allocationCount, before);
+}
+
+TEST(SlabsTest, PiecesOfOneSizeComeInARowAndAFreedPlaceIsUsedAgain) {
+    constexpr std::size_t kSize = 1936;  // a size that nothing else here has
+    std::vector<void*> pieces;
+    for (int i = 0; i < 8; ++i) pieces.push_back(Slabs::Allocate(kSize));
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        EXPECT_EQ(static_cast<std::byte*>(pieces[i]) - static_cast<std::byte*>(pieces[i - 1]), kSize) << i;
+    }
+    Slabs::Free(pieces[3], kSize);
+    EXPECT_EQ(Slabs::Allocate(kSize), pieces[3]);
+    for (void* piece : pieces) Slabs::Free(piece, kSize);
 }
 
 }  // namespace
