@@ -12,14 +12,16 @@
 namespace {
 
 constexpr const char* kControls = R"(Controls:
-  Mouse                Aim. While biting, swing to pull. The view follows.
+  Mouse                Move the ring over the view. While biting, swing to pull.
+                       Pushed on past the side of the view, it turns the view.
+  Right button, held   Turn the view with the mouse
   Left button          Bite, let go, travel, talk, choose
-  Right button, held   Look around
   W and S, or wheel    While biting, stretch and draw in the neck
-  A and D              Turn left and right
+  A and D              Turn left and right; during a talk, also the next page
+  R                    Level the view and bring the ring to its middle
   Tab                  The controller's app button; no menu uses it yet
-  R                    Face forward again
-  Escape               Quit
+  Escape               Asks whether to leave the game
+After a travel the view faces the way on.
 Switching to another window frees the mouse; a click in the game takes it back.)";
 
 struct Options {

@@ -21,6 +21,7 @@
 #include "engine/ui/PointerInputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/StayInView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WindowFade.h"
 
@@ -33,7 +34,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<Animator, SpringBone, ParticleSystem>();
     registry.Add<AudioListener, AudioSource, ReverbZone>();
     registry.Add<Camera, Fog, LineRenderer, MeshRenderer, SceneEnvironment, SkinnedMeshRenderer>();
-    registry.Add<Canvas, CanvasGroup, RectTransform, Stack, Image, Text, WindowFade>();
+    registry.Add<Canvas, CanvasGroup, RectTransform, Stack, Image, Text, WindowFade, StayInView>();
     registry.Add<Button, Toggle, Slider, Scrollbar, ScrollView>();
     registry.Add<EventSystem, PointerInputModule, Pointer, ControllerModel>();
     registry.AddTag(Camera::kMainTag);

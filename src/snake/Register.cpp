@@ -45,5 +45,5 @@ void RegisterSnake(engine::Registry& registry) {
                  RouteEventManager>();
     registry.Add<MoveInteraction, MoveInteractionDeltaThreshold, MoveInteractionRigidStop, MoveInteractionStatusLock,
                  WarpInteraction>();
-    registry.Add<BiteFixer, GoalPerformance, MovePointCameraSetting, PlaySoundPerformance>();
+    registry.Add<ArrivalView, BiteFixer, GoalPerformance, MovePointCameraSetting, PlaySoundPerformance>();
 }

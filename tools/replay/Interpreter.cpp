@@ -75,6 +75,9 @@ void Interpreter::Run(const Line& line) {
         _game.Wait(words.NextNumber());
     } else if (command == "aim") {
         Aim(words);
+    } else if (command == "look" && words.Accept("for")) {
+        Object& target = RequireObject(words.Next());
+        _game.LookFor(&target, NextOffset(words));
     } else if (command == "look") {
         _game.Look(NextPair(words));
     } else if (command == "swing") {

@@ -24,6 +24,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::int64_t monkeyFrames = 0;
     bool verbose = false;
+    bool atDesk = false;
 };
 
 void Play(const Options& options, Stats& stats) {
@@ -33,6 +34,7 @@ void Play(const Options& options, Stats& stats) {
     setup.settings.seed = options.seed;
     setup.settings.verbose = options.verbose;
     setup.isMeasured = !options.statsFile.empty();
+    setup.atDesk = options.atDesk;
     const std::span<const Line> actions = ReadSetup(script, setup);
 
     Playthrough game(std::move(setup), stats);
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--stats", options.statsFile, "Write measurements as JSON")->type_name("FILE");
     commandLine.add_option("--screenshots", options.screenshotFolder, "Take the script's screenshots into this folder")
         ->type_name("DIR");
+    commandLine.add_flag("--desk", options.atDesk, "Play with the mouse and keys, and check what the view shows");
     commandLine.add_flag("--verbose", options.verbose, "Keep the debug log on");
     CLI11_PARSE(commandLine, argc, argv);
 

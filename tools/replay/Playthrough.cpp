@@ -2,11 +2,13 @@
 
 #include <chrono>
 
+#include "core/player/Player.h"
 #include "core/save/SaveDataManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/render/Camera.h"
+#include "replay/ViewChecks.h"
 
 using namespace engine;
 using QZ::System::SaveDataManager;
@@ -21,6 +23,14 @@ constexpr float kPressTime = 0.05f;
 /// How far from the middle of the view the hand can point before the head follows, as with the mouse.
 constexpr Vec2 kFreeReach{28.0f, 18.0f};
 constexpr int kFramesPerMeasurement = 10;
+/// A person at a desk turns the view toward what lies further out than this, as parts of the way to the view's edge.
+constexpr float kComfortableReach = 0.8f;
+/// How much longer than asked a swing at the desk may take to get there, and how near is near enough, in degrees.
+constexpr float kLongestPush = 1.0f;
+constexpr float kCloseEnough = 1.0f;
+/// A rig that jumps further than this in a frame has arrived somewhere, and the view is settled so long after.
+constexpr float kArrivalDistance = 0.5f;
+constexpr float kArrivalTime = 0.2f;
 
 Quat Facing(const Vec2& direction) {
     return Euler(-direction.y, direction.x, 0.0f);
@@ -29,6 +39,17 @@ Quat Facing(const Vec2& direction) {
 /// One of `stepsLeft` equal steps, the short way round.
 Vec2 StepToward(const Vec2& from, const Vec2& to, int stepsLeft) {
     return from + Vec2(DeltaAngle(from.x, to.x), to.y - from.y) / static_cast<float>(stepsLeft);
+}
+
+/// The direction of a rotation's forward.
+Vec2 Pointing(const Quat& rotation) {
+    const Vec3 line = rotation * kForward;
+    return Vec2(std::atan2(line.x, line.z), std::asin(Clamp(line.y, -1.0f, 1.0f))) * kRadToDeg;
+}
+
+/// Mouse counts that turn from one direction to another, rightward and downward.
+Vec2 CountsBetween(const Vec2& from, const Vec2& to) {
+    return Vec2(DeltaAngle(from.x, to.x), from.y - to.y) / DesktopHeadset::kDegreesPerCount;
 }
 
 Vec3 CentreOf(const Object& target) {
@@ -50,10 +71,14 @@ Playthrough::~Playthrough() = default;
 void Playthrough::Start() {
     _headset.state = {.leftHanded = _setup.leftHanded};
     _head = _hand = {};
-    _game = std::make_unique<app::Game>(_setup.settings, _headset, _setup.firstScene);
+    if (_setup.atDesk) _desk = std::make_unique<DesktopHeadset>(_setup.leftHanded);
+    HeadsetDevice& device = _desk ? static_cast<HeadsetDevice&>(*_desk) : _headset;
+    _game = std::make_unique<app::Game>(_setup.settings, device, _setup.firstScene);
     // As in the window.
     Scenes::Get().OnLoaded.Add([this](Scene&, LoadMode mode) {
-        if (mode == LoadMode::Single) _head = _hand = {};
+        if (mode != LoadMode::Single) return;
+        _head = _hand = {};
+        if (_desk) _desk->FaceForward();
     });
     SaveDataManager::KeepInStepWithFrames();
 }
@@ -61,8 +86,10 @@ void Playthrough::Start() {
 void Playthrough::Step() {
     World& world = _game->GetWorld();
     if (world.IsQuitRequested()) throw std::runtime_error("the game has quit");
-    _headset.state.head = Facing(_head);
-    _headset.state.controller = Facing(_hand);
+    if (!_desk) {
+        _headset.state.head = Facing(_head);
+        _headset.state.controller = Facing(_hand);
+    }
 
     const auto begin = std::chrono::steady_clock::now();
     world.Step();
@@ -74,6 +101,36 @@ void Playthrough::Step() {
         _stats.HashWorld();
     }
     ThrowOnErrors();
+    if (!_desk) return;
+    WatchArrivals();
+    // Nothing much is seen while the view is fading.
+    const QZ::System::Player* player = QZ::System::Player::GetPlayer();
+    const bool isFading = player != nullptr && player->IsFadeExec();
+    if (!isFading && _stats.Frames() % kFramesPerMeasurement == 0) Check(view_checks::ScreensInTheWay());
+}
+
+void Playthrough::WatchArrivals() {
+    const Camera* camera = Camera::Main();
+    const Transform* rig = camera != nullptr ? camera->GetTransform().Parent() : nullptr;
+    if (rig == nullptr) return;
+    if (Distance(std::exchange(_rigPosition, rig->Position()), rig->Position()) > kArrivalDistance) {
+        _framesToArrival = FramesIn(kArrivalTime);
+        _arrivalView.reset();
+    } else if (_framesToArrival > 0 && --_framesToArrival == 0) {
+        _arrivalView = camera->GetView().worldToClip;
+    }
+}
+
+void Playthrough::CheckArrivalView(const Object& target, const Vec3& offset) {
+    const std::optional<Mat4> view = std::exchange(_arrivalView, std::nullopt);
+    if (!view) return;
+    const Vec4 clip = *view * Vec4(CentreOf(target) + offset, 1.0f);
+    const bool isSeen = clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w;
+    if (!isSeen) Check(fmt::format("{} was not in view on arriving", target.Path()));
+}
+
+void Playthrough::Check(const std::optional<std::string>& problem) {
+    if (problem) throw std::runtime_error(*problem);
 }
 
 void Playthrough::ThrowOnErrors() {
@@ -108,17 +165,46 @@ Vec2 Playthrough::DirectionTo(const Object& target, const Vec3& offset) const {
     return Vec2(std::atan2(line.x, line.z), std::atan2(line.y, std::hypot(line.x, line.z))) * kRadToDeg;
 }
 
+Vec2 Playthrough::Hand() const {
+    return _desk ? Pointing(Headset::Get().ControllerRotation()) : _hand;
+}
+
 void Playthrough::Aim(Ref<Object> target, const Vec3& offset) {
+    if (_desk && target) CheckArrivalView(*target, offset);
     const int settleFrames = FramesIn(kSettleTime);
     for (int frames = FramesIn(kAimTime); frames > -settleFrames && target && Camera::Main(); --frames) {
         const Vec2 direction = DirectionTo(*target, offset);
-        _hand = StepToward(_hand, direction, std::max(frames, 1));
-        _head = StepToward(_head, direction, std::max(frames, 1));
+        if (!_desk) {
+            _hand = StepToward(_hand, direction, std::max(frames, 1));
+            _head = StepToward(_head, direction, std::max(frames, 1));
+            Step();
+            continue;
+        }
+        const Vec3 seen = Camera::Main()->WorldToViewport(CentreOf(*target) + offset);
+        const Vec2 place = Vec2(seen) * 2.0f - 1.0f;
+        if (seen.z <= 0.0f || glm::any(glm::greaterThan(glm::abs(place), Vec2(kComfortableReach)))) {
+            TurnAtDesk(direction, FramesIn(kAimTime));
+            continue;
+        }
+        _desk->MoveMouse(_desk->CountsTo(place) / static_cast<float>(std::max(frames, 1)));
         Step();
+        if (target) _aimedAt = {&*target, CentreOf(*target) + offset};
     }
 }
 
+void Playthrough::LookFor(Ref<Object> target, const Vec3& offset) {
+    _arrivalView.reset();
+    if (!target) return;
+    if (_desk) TurnAtDesk(DirectionTo(*target, offset), FramesIn(kAimTime));
+    Aim(target, offset);
+}
+
 void Playthrough::Look(const Vec2& direction) {
+    if (_desk) {
+        TurnAtDesk(direction, FramesIn(kAimTime));
+        PointAtDesk({}, FramesIn(kAimTime));
+        return Wait(kSettleTime);
+    }
     for (int frames = FramesIn(kAimTime); frames > 0; --frames) {
         _hand = StepToward(_hand, direction, frames);
         _head = StepToward(_head, direction, frames);
@@ -128,6 +214,7 @@ void Playthrough::Look(const Vec2& direction) {
 }
 
 void Playthrough::Swing(const Vec2& direction, float seconds) {
+    if (_desk) return SwingAtDesk(direction, seconds);
     for (int frames = FramesIn(seconds); frames > 0; --frames) {
         _hand = StepToward(_hand, direction, frames);
         const Vec2 lead(DeltaAngle(_head.x, _hand.x), _hand.y - _head.y);
@@ -136,12 +223,70 @@ void Playthrough::Swing(const Vec2& direction, float seconds) {
     }
 }
 
+// As a person does: on until the hand points there, pushing on at the side of the view for as long as it takes.
+void Playthrough::SwingAtDesk(const Vec2& direction, float seconds) {
+    const int frames = FramesIn(seconds);
+    for (int frame = 0; frame < frames + FramesIn(kLongestPush); ++frame) {
+        const Vec2 counts = CountsBetween(Hand(), direction);
+        if (frame >= frames && glm::length(counts) * DesktopHeadset::kDegreesPerCount < kCloseEnough) break;
+        _desk->MoveMouse(counts / static_cast<float>(std::max(frames - frame, 1)));
+        Step();
+    }
+}
+
+void Playthrough::TurnAtDesk(const Vec2& direction, int frames) {
+    _desk->Press(Control::Look);
+    for (; frames > 0; --frames) {
+        _desk->MoveMouse(CountsBetween(Pointing(Headset::Get().HeadRotation()), direction) /
+                         static_cast<float>(frames));
+        Step();
+    }
+    _desk->Release(Control::Look);
+}
+
+void Playthrough::PointAtDesk(const Vec2& place, int frames) {
+    for (; frames > 0; --frames) {
+        _desk->MoveMouse(_desk->CountsTo(place) / static_cast<float>(frames));
+        Step();
+    }
+}
+
+void Playthrough::TapAtDesk(Control control, float seconds) {
+    _desk->Press(control);
+    Wait(seconds);
+    _desk->Release(control);
+}
+
+void Playthrough::CheckBeforeClick() {
+    const std::optional<AimedAt> aimed = std::exchange(_aimedAt, std::nullopt);
+    if (const std::optional<std::string> problem = view_checks::PointedScreenOutOfView()) return Check(problem);
+    if (!aimed || !aimed->target) return;
+    if (!_offscreen) _offscreen = std::make_unique<Offscreen>();
+    if (std::optional<std::string> problem = view_checks::AimHiddenBySnake(*_offscreen, aimed->point)) {
+        Check(fmt::format("aiming at {}, {}", aimed->target->Path(), *problem));
+    }
+}
+
 void Playthrough::Touch(const std::optional<Vec2>& padPosition) {
+    if (_desk) {
+        _desk->Release(Control::PadTop);
+        _desk->Release(Control::PadBottom);
+        if (padPosition && std::abs(padPosition->y) > 0.3f) {
+            _desk->Press(padPosition->y > 0.0f ? Control::PadTop : Control::PadBottom);
+        }
+        return;
+    }
     _headset.state.touching = padPosition.has_value();
     if (padPosition) _headset.state.touchPosition = Vec2(1.0f + padPosition->x, 1.0f - padPosition->y) / 2.0f;
 }
 
 void Playthrough::Click(const Vec2& padPosition) {
+    if (_desk) {
+        const bool isAside = std::abs(padPosition.x) > 0.5f;
+        if (!isAside) CheckBeforeClick();
+        TapAtDesk(!isAside ? Control::Click : padPosition.x > 0.0f ? Control::PadRight : Control::PadLeft, kPressTime);
+        return Wait(kPressTime);
+    }
     Touch(padPosition);
     _headset.state.click = true;
     Wait(kPressTime);
@@ -151,9 +296,16 @@ void Playthrough::Click(const Vec2& padPosition) {
 }
 
 void Playthrough::Press(bool HeadsetState::*button) {
-    _headset.state.*button = true;
-    Step();
-    _headset.state.*button = false;
+    if (_desk) {
+        const Control control = button == &HeadsetState::app ? Control::App : Control::Back;
+        _desk->Press(control);
+        Step();
+        _desk->Release(control);
+    } else {
+        _headset.state.*button = true;
+        Step();
+        _headset.state.*button = false;
+    }
     if (!_game->GetWorld().IsQuitRequested()) Step();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "engine/platform/DesktopHeadset.h"
 #include "replay/Stats.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ namespace replay {
 /// The real game, without a window, and the things that a player can do to it. Every action runs frames, and throws
 /// when the engine reports an error. Directions are a yaw to the right and a pitch upward, in degrees from the rig's
 /// forward.
+///
+/// It plays either as with a headset, turning head and hand at will, or as a person at a desk does, through the mouse
+/// and keys of the window: the view then stays put unless it is turned with the right button or a push at its side.
 class Playthrough {
 public:
     struct Setup {
@@ -25,6 +29,8 @@ public:
         bool leftHanded = false;
         /// Also measure views and hash the world, which takes time.
         bool isMeasured = false;
+        /// Play through the mouse and keys instead of a headset.
+        bool atDesk = false;
     };
 
     Playthrough(Setup setup, Stats& stats);
@@ -39,14 +45,17 @@ public:
     /// Turns head and hand to a point of an object, following it if it moves. `offset` is from its collider's centre.
     void Aim(engine::Ref<engine::Object> target, const engine::Vec3& offset);
     void Look(const engine::Vec2& direction);
+    /// Turns the view to something that the player has been told is out of view, and aims there.
+    void LookFor(engine::Ref<engine::Object> target, const engine::Vec3& offset);
     /// Moves the hand at a steady pace. The head follows when the hand would leave the view.
     void Swing(const engine::Vec2& direction, float seconds);
-    const engine::Vec2& Hand() const { return _hand; }
+    engine::Vec2 Hand() const;
     engine::Vec2 DirectionTo(const engine::Object& target, const engine::Vec3& offset) const;
 
     /// Pad positions run from -1 to 1, with y up.
     void Click(const engine::Vec2& padPosition = {});
-    /// Rests a finger on the pad; with nothing, lifts it.
+    /// Rests a finger on the pad; with nothing, lifts it. At a desk, W and S touch its top and bottom, and nothing
+    /// else.
     void Touch(const std::optional<engine::Vec2>& padPosition);
     void Press(bool engine::HeadsetState::*button);
 
@@ -61,10 +70,32 @@ private:
     void Start();
     int FramesIn(float seconds) const;
     void ThrowOnErrors();
+    void SwingAtDesk(const engine::Vec2& direction, float seconds);
+    /// Turns the view with the right button held.
+    void TurnAtDesk(const engine::Vec2& direction, int frames);
+    void PointAtDesk(const engine::Vec2& place, int frames);
+    void TapAtDesk(engine::Control control, float seconds);
+    /// At the desk, every click is on a screen wholly in view, and the snake hides neither the ring nor what it is on.
+    void CheckBeforeClick();
+    /// At the desk, the first thing aimed at after arriving somewhere must have been in view on arrival.
+    void WatchArrivals();
+    void CheckArrivalView(const engine::Object& target, const engine::Vec3& offset);
+    /// Throws what a check of the view found wrong.
+    void Check(const std::optional<std::string>& problem);
 
     Setup _setup;
     Stats& _stats;
     engine::ManualHeadset _headset;
+    std::unique_ptr<engine::DesktopHeadset> _desk;
+    struct AimedAt {
+        engine::Ref<engine::Object> target;
+        engine::Vec3 point;
+    };
+    std::optional<AimedAt> _aimedAt;  ///< at the desk, until the next click
+    // At the desk: what the view showed on arriving somewhere, until the first aim there.
+    engine::Vec3 _rigPosition;
+    int _framesToArrival = 0;
+    std::optional<engine::Mat4> _arrivalView;
     engine::Vec2 _head;
     engine::Vec2 _hand;
     std::unique_ptr<engine::Offscreen> _offscreen;

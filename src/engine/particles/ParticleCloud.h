@@ -24,6 +24,11 @@ public:
 
     /// Around all the particles, in their own space.
     Bounds GetBounds() const;
+    /// Each particle's place, in their own space, and its size.
+    template <class Visit>
+    void ForEach(const Visit& visit) const {
+        for (const Particle& particle : _particles) visit(particle.position, particle.size * particle.scale);
+    }
     /// Quads in the particles' own space, for a camera that is turned like this in that space.
     const Mesh& BuildMesh(const Quat& camera);
 

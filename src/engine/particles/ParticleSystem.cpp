@@ -152,6 +152,11 @@ Bounds ParticleSystem::WorldBounds() const {
     return isInOwnSpace ? _cloud->GetBounds().Transformed(GetTransform().Matrix()) : _cloud->GetBounds();
 }
 
+void ParticleSystem::ForEachParticle(const std::function<void(const Vec3& position, float size)>& visit) const {
+    const Mat4 toWorld = local ? GetTransform().Matrix() : Mat4(1.0f);
+    _cloud->ForEach([&](const Vec3& position, float size) { visit(Vec3(toWorld * Vec4(position, 1.0f)), size); });
+}
+
 void ParticleSystem::Submit(DrawList& list) {
     if (ParticleCount() == 0) return;
     const Quat space = local ? GetTransform().Rotation() : kIdentity;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -53,6 +54,8 @@ public:
     void SetStartColor(const Color& startColor) { color.colors.assign(1, startColor); }
 
     Bounds WorldBounds() const override;
+    /// Each living particle's place in the world, and its size: for checking what a view shows.
+    void ForEachParticle(const std::function<void(const Vec3& position, float size)>& visit) const;
 
     /// Once a frame for each object that its particles struck: the collider's object, and the hits on it.
     Signal<Object&, std::span<const ParticleCollision>> OnCollision;

@@ -5,17 +5,18 @@
 namespace engine {
 namespace {
 
-constexpr float kDegreesPerCount = 0.09f;
-constexpr float kSteepestAim = 85.0f;
+/// How far the pointer moves for a count, on a plane one unit in front of the eye: as far anywhere in the view, and
+/// near its middle as far as a turn of `DesktopHeadset::kDegreesPerCount`.
+constexpr float kPlanePerCount = 0.0016f;
 constexpr float kSteepestLook = 75.0f;
 
-// As parts of the way from the middle of the view to its edge. Any wider, and what is aimed at would come to rest
-// behind the snake's head, and a sign's page would run off the side.
-constexpr Vec2 kFreeReach{0.18f, 0.55f};
-constexpr Vec2 kFurthestReach{0.8f, 0.82f};
+/// Mouse counts that a push past the side must outlast before the view turns, and the part of a push that lasts into
+/// the next frame: leaning on the side by chance, or slowly, turns nothing.
+constexpr float kPushResistance = 60.0f;
+constexpr float kPushFading = 0.85f;
 
 // The part of the remaining way that is covered in each frame.
-constexpr float kHeadEasing = 0.12f;
+constexpr float kHeadEasing = 0.2f;
 /// Evens out a mouse that reports less often than frames run, which would shake whatever is being pulled.
 constexpr float kHandEasing = 0.6f;
 
@@ -28,18 +29,16 @@ constexpr Vec2 kPadCenter{0.5f, 0.5f};
 constexpr Vec2 kPadRightward{0.45f, 0.0f};
 constexpr Vec2 kPadUpward{0.0f, -0.45f};
 
-/// The yaw and pitch at which a part of the way to the view's edge is reached.
-Vec2 AnglesAt(const Vec2& reach) {
+/// Where the sides of the view are, on a plane one unit in front of the eye.
+Vec2 ViewEdge() {
     constexpr Vec2 kUsualEdge{1.03f, 0.58f};
     const Camera* camera = Camera::Main();
-    const Vec2 edge = camera != nullptr
-                          ? Vec2(camera->Aspect(), 1.0f) * std::tan(0.5f * camera->FieldOfView() * kDegToRad)
-                          : kUsualEdge;
-    return glm::atan(edge * reach) * kRadToDeg;
+    return camera != nullptr ? Vec2(camera->Aspect(), 1.0f) * std::tan(0.5f * camera->FieldOfView() * kDegToRad)
+                             : kUsualEdge;
 }
 
-float Excess(float angle, float limit) {
-    return angle - Clamp(angle, -limit, limit);
+float Excess(float value, float limit) {
+    return value - Clamp(value, -limit, limit);
 }
 
 bool IsClick(Control control) {
@@ -60,14 +59,26 @@ void DesktopHeadset::Button::Advance(bool mayGoDown) {
 }
 
 void DesktopHeadset::MoveMouse(const Vec2& counts) {
-    Vec2 turn = counts * kDegreesPerCount;
     if (ButtonOf(Control::Look).isHeld) {
-        turn.y = Clamp(_head.y + turn.y, -kSteepestLook, kSteepestLook) - _head.y;
+        Vec2 turn = counts * kDegreesPerCount;
+        turn.y = Clamp(_headGoal.y + turn.y, -kSteepestLook, kSteepestLook) - _headGoal.y;
+        _headGoal += turn;
         _head += turn;
         _hand += turn;
+        return;
     }
-    _aim += turn;
-    _aim.y = Clamp(_aim.y, -kSteepestAim, kSteepestAim);
+    const Vec2 edge = ViewEdge();
+    const Vec2 moved = _pointer + counts * kPlanePerCount / edge;
+    _pointer = glm::clamp(moved, -kReach, kReach);
+    // Drawing back from a side lets go of a push at once.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (counts[axis] * _push[axis] < 0.0f) _push[axis] = 0.0f;
+    }
+    _push += (moved - _pointer) * edge / kPlanePerCount;
+}
+
+Vec2 DesktopHeadset::CountsTo(const Vec2& place) const {
+    return (glm::clamp(place, -kReach, kReach) - _pointer) * ViewEdge() / kPlanePerCount;
 }
 
 void DesktopHeadset::TurnWheel(int notches) {
@@ -92,8 +103,20 @@ void DesktopHeadset::ReleaseAll() {
     for (Button& button : _buttons) button.isHeld = false;
 }
 
-void DesktopHeadset::FaceForward() {
-    _aim = _hand = _head = {};
+void DesktopHeadset::FaceToward(float yaw) {
+    _hand = _head = _headGoal = {yaw, 0.0f};
+    _pointer = _push = {};
+}
+
+void DesktopHeadset::TurnView(const Vec2& degrees) {
+    _headGoal = _head + Vec2(degrees.x, -degrees.y);
+    _headGoal.y = Clamp(_headGoal.y, -kSteepestLook, kSteepestLook);
+}
+
+void DesktopHeadset::Level() {
+    _head.y = _headGoal.y = 0.0f;
+    _pointer = _push = {};
+    _hand = _head;
 }
 
 HeadsetState DesktopHeadset::Poll() {
@@ -102,7 +125,8 @@ HeadsetState DesktopHeadset::Poll() {
     for (std::size_t index = 0; index < kControlCount; ++index) {
         _buttons[index].Advance(!_wasClicking || !IsClick(static_cast<Control>(index)));
     }
-    if (wasRecentering && !ButtonOf(Control::Recenter).isDown) FaceForward();
+    if (wasRecentering && !ButtonOf(Control::Recenter).isDown) Level();
+    TurnHead();
     FollowAim();
 
     const std::optional<Vec2> finger = Finger();
@@ -121,21 +145,21 @@ HeadsetState DesktopHeadset::Poll() {
     };
 }
 
-void DesktopHeadset::FollowAim() {
-    // A click must land where it was aimed.
-    _hand = ButtonOf(Control::Click).wentDown ? _aim : Lerp(_hand, _aim, kHandEasing);
-
-    TurnHeadToward(kFreeReach, kHeadEasing);
-    TurnHeadToward(kFurthestReach, 1.0f);
+void DesktopHeadset::TurnHead() {
+    const Vec2 turn(Excess(_push.x, kPushResistance), Excess(_push.y, kPushResistance));
+    _push = (_push - turn) * kPushFading;
+    _headGoal += turn * kDegreesPerCount;
+    _headGoal.y = Clamp(_headGoal.y, -kSteepestLook, kSteepestLook);
+    _head += (_headGoal - _head) * kHeadEasing;
 }
 
-void DesktopHeadset::TurnHeadToward(const Vec2& reach, float part) {
-    const Vec2 limit = AnglesAt(reach);
-    _head.x += Excess(_hand.x - _head.x, limit.x) * part;
-    // Measured in the view: toward its corners a pitch shows further out than it does in the middle.
-    const Vec3 seen = Inverse(Facing(_head)) * Facing(_hand) * kForward;
-    _head.y += Excess(std::atan2(-seen.y, seen.z) * kRadToDeg, limit.y) * part;
-    _head.y = Clamp(_head.y, -kSteepestLook, kSteepestLook);
+void DesktopHeadset::FollowAim() {
+    const Vec2 onPlane = _pointer * ViewEdge();
+    const Vec3 line = Facing(_head) * Normalized(Vec3(onPlane.x, -onPlane.y, 1.0f));
+    const Vec2 aim(_head.x + DeltaAngle(_head.x, std::atan2(line.x, line.z) * kRadToDeg),
+                   std::asin(Clamp(-line.y, -1.0f, 1.0f)) * kRadToDeg);
+    // A click must land where it was aimed.
+    _hand = ButtonOf(Control::Click).wentDown ? aim : Lerp(_hand, aim, kHandEasing);
 }
 
 std::optional<Vec2> DesktopHeadset::Finger() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -28,6 +29,11 @@ public:
 
     /// Called once at the start of each frame.
     virtual HeadsetState Poll() = 0;
+    /// Turns the view to a yaw right of the rig's forward, in degrees, where the device can: a mouse can, a player's
+    /// own head cannot.
+    virtual void FaceToward(float /*yaw*/) {}
+    /// Eases the view so many degrees right and up from where it looks now, where the device can.
+    virtual void TurnView(const Vec2& /*degrees*/) {}
 };
 
 /// A device whose state is simply written by its owner.
@@ -54,6 +60,12 @@ public:
 
     /// `device` must stay alive for as long as the world is stepped.
     void Connect(HeadsetDevice* device) { _device = device; }
+    /// Where the device can turn the view, it faces this way of the world from the next frame on, level, whatever the
+    /// rig does until then.
+    void FaceToward(const Vec3& direction) { _facing = direction; }
+    /// Where the device can turn the view, it eases so many degrees right and up from where it looks now. The last
+    /// request of a frame holds.
+    void TurnView(const Vec2& degrees) { _turn = degrees; }
 
     const Quat& HeadRotation() const { return _now.head; }
     const Quat& ControllerRotation() const { return _now.controller; }
@@ -77,6 +89,8 @@ private:
     }
 
     HeadsetDevice* _device = nullptr;
+    std::optional<Vec3> _facing;
+    std::optional<Vec2> _turn;
     HeadsetState _now;
     HeadsetState _before;
     std::vector<PoseTracker*> _trackers;

@@ -121,6 +121,18 @@ Bounds Canvas::WorldBounds() const {
     return bounds;
 }
 
+std::vector<Vec3> Canvas::ShownCorners() const {
+    std::vector<Vec3> corners;
+    WalkGraphics(GetTransform(), IsShown, [&](const Graphic& graphic, const UiState& state) {
+        const UiElement& frame = state.clip != nullptr ? *state.clip : graphic;
+        const Rect rect = frame.GetRect();
+        for (const Vec2& corner : {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
+            corners.push_back(frame.GetTransform().TransformPoint(Vec3(corner, 0.0f)));
+        }
+    });
+    return corners;
+}
+
 void Canvas::Raycast(const PointerEvent& event, std::vector<RaycastResult>& results) {
     const std::size_t first = results.size();
     float nearest = event.maxDistance;

@@ -16,6 +16,10 @@ public:
     void Arrange();
 
     Bounds WorldBounds() const override;
+    /// The corners of every rectangle that it shows, four to each, in the world: for checking what a view holds.
+    std::vector<Vec3> ShownCorners() const;
+    /// Drawn over everything else, so that nothing in the world can hide it.
+    bool IsAlwaysOnTop() const { return _alwaysOnTop; }
     void Raycast(const PointerEvent& event, std::vector<RaycastResult>& results) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "core/stage/StageManager.h"
 #include "core/stage/StageMapMasterData.h"
 #include "engine/physics/Body.h"
+#include "engine/platform/Headset.h"
 #include "engine/render/Camera.h"
 
 using namespace engine;
@@ -66,6 +67,10 @@ void BiteFixer::OnWillLeave(IMoveInteraction&, IMoveInteraction*) {
         if (body) body->SetKinematic(wasKinematic);
     }
     _backupFlags.clear();
+}
+
+void ArrivalView::OnDidArrive(IMoveInteraction&, IMoveInteraction*) {
+    Headset::Get().FaceToward(GetTransform().Forward());
 }
 
 void MovePointCameraSetting::Describe(Schema<MovePointCameraSetting>& schema) {

@@ -43,6 +43,15 @@ private:
     std::vector<std::pair<engine::Ref<engine::Body>, bool>> _backupFlags;  ///< Whether each was kinematic before.
 };
 
+/// On arriving at its point, a view that can be turned, as the mouse's can, faces the way that the point faces: toward
+/// what comes next. A headset player's own head is left alone.
+class ArrivalView : public engine::Component, public Events::IMovePointHandler {
+public:
+    static void Describe(engine::Schema<ArrivalView>&) {}
+
+    void OnDidArrive(IMoveInteraction& point, IMoveInteraction* previous) override;
+};
+
 /// Gives the camera other clip planes while the player is on its point.
 class MovePointCameraSetting : public engine::Component, public Events::IMovePointHandler {
 public:

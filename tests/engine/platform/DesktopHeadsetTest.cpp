@@ -25,39 +25,75 @@ protected:
     Headset& input = Headset::Get();
 };
 
-TEST_F(DesktopHeadsetTest, TheAimMovesFreelyNearTheMiddleOfAStillView) {
-    desktop.MoveMouse({100, -100});
-    StepSeconds(1);
-    EXPECT_THAT(input.HeadRotation(), IsTurnedLike(kIdentity));
-    EXPECT_GT(Reticle().x, 0.55f);
-    EXPECT_LT(Reticle().y, 0.4f);
-}
-
-TEST_F(DesktopHeadsetTest, TheHandSwingsFarInEveryDirectionWithoutLeavingTheView) {
-    for (const Vec2& stroke : {Vec2(90, 0), Vec2(-90, 0), Vec2(0, 90), Vec2(0, -90), Vec2(90, 90), Vec2(-90, -45)}) {
+TEST_F(DesktopHeadsetTest, ThePointerReachesTheWholeViewWithoutTurningIt) {
+    for (const Vec2& way : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(1, 0), Vec2(0, -1)}) {
         desktop.FaceForward();
-        for (int frame = 0; frame < 20; ++frame) {
-            desktop.MoveMouse(stroke);
+        // Slowly, and on against the side for a while: leaning there turns nothing.
+        for (int frame = 0; frame < 300; ++frame) {
+            desktop.MoveMouse(way * 5.0f);
             Step();
-            ASSERT_LT(std::abs(Reticle().x - 0.5f), 0.48f) << stroke.x << ", " << stroke.y << " in frame " << frame;
-            ASSERT_LT(std::abs(Reticle().y - 0.5f), 0.48f) << stroke.x << ", " << stroke.y << " in frame " << frame;
         }
-        EXPECT_GT(Angle(input.ControllerRotation() * kForward, kForward), 80.0f);
+        EXPECT_THAT(input.HeadRotation(), IsTurnedLike(kIdentity)) << way.x << ", " << way.y;
+        const Vec2 fromMiddle = glm::abs(Reticle() - 0.5f);
+        for (int axis = 0; axis < 2; ++axis) {
+            if (way[axis] == 0.0f) continue;
+            EXPECT_GT(fromMiddle[axis], 0.46f) << way.x << ", " << way.y;
+            EXPECT_LT(fromMiddle[axis], 0.49f) << way.x << ", " << way.y;
+        }
     }
 }
 
-TEST_F(DesktopHeadsetTest, LookingTurnsHeadAndHandTogetherAndRecenteringUndoesIt) {
+TEST_F(DesktopHeadsetTest, PushingOnPastTheSideTurnsTheViewSmoothlyUntilThePushEnds) {
+    float yaw = 0.0f;
+    const auto turned = [&] {
+        const float now = DeltaAngle(0.0f, EulerAngles(input.HeadRotation()).y);
+        return std::abs(now - std::exchange(yaw, now));
+    };
+    for (int frame = 0; frame < 150; ++frame) {
+        desktop.MoveMouse({5, 0});
+        Step();
+    }
+    Step(20);
+    desktop.MoveMouse({55, 0});  // a bump at the side
+    Step(20);
+    EXPECT_THAT(input.HeadRotation(), IsTurnedLike(kIdentity));
+
+    for (int frame = 0; frame < 60; ++frame) {
+        desktop.MoveMouse({40, 0});
+        Step();
+        ASSERT_LT(turned(), 3.0f) << "in frame " << frame;
+        ASSERT_GT(Reticle().x, 0.9f) << "in frame " << frame;
+        ASSERT_LT(Reticle().x, 0.99f) << "in frame " << frame;
+    }
+    EXPECT_GT(yaw, 45.0f);
+    EXPECT_THAT(input.HeadRotation() * kUp, IsNear(kUp));
+
+    // Drawing back stops the turn at once, with only the easing to finish.
+    desktop.MoveMouse({-40, 0});
+    Step(30);
+    const float settled = yaw;
+    Step(10);
+    EXPECT_NEAR(yaw, settled, 0.01f);
+    EXPECT_LT(Reticle().x, 0.97f);
+}
+
+TEST_F(DesktopHeadsetTest, LookingTurnsHeadAndHandTogetherAndRecenteringLevelsTheViewWithoutTurningIt) {
+    desktop.MoveMouse({-100, 50});
+    Step(10);
     desktop.Press(Control::Look);
-    desktop.MoveMouse({100, 0});
+    desktop.MoveMouse({100, 100});
     Step();
     EXPECT_GT((input.HeadRotation() * kForward).x, 0.1f);
-    EXPECT_THAT(input.ControllerRotation(), IsTurnedLike(input.HeadRotation()));
+    EXPECT_LT((input.HeadRotation() * kForward).y, -0.1f);
+    EXPECT_LT(Reticle().x, 0.45f);  // the pointer keeps its place in the view
 
     Tap(Control::Recenter);
     Step(2);
     EXPECT_TRUE(input.Recenter().up);
-    EXPECT_THAT(input.HeadRotation(), IsTurnedLike(kIdentity));
-    EXPECT_THAT(input.ControllerRotation(), IsTurnedLike(kIdentity));
+    const Vec3 ahead = input.HeadRotation() * kForward;
+    EXPECT_GT(ahead.x, 0.1f);
+    EXPECT_NEAR(ahead.y, 0.0f, 1e-4f);
+    EXPECT_THAT(input.ControllerRotation(), IsTurnedLike(input.HeadRotation()));
 }
 
 TEST_F(DesktopHeadsetTest, ClicksBetweenFramesAreNeitherLostNorMerged) {

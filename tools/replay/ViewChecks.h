@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+class Offscreen;
+}
+
+namespace replay {
+
+/// What a person at a desk must be able to see while playing. Each check says what is wrong, or nothing.
+namespace view_checks {
+
+/// The screen that the pointer is on must lie wholly inside the view.
+std::optional<std::string> PointedScreenOutOfView();
+
+/// No two screens, which show text, may overlap in the view, and no effect may be drawn over one.
+std::optional<std::string> ScreensInTheWay();
+
+/// The snake must not hide the ring, nor the point that is aimed at. Draws the view twice.
+std::optional<std::string> AimHiddenBySnake(engine::Offscreen& offscreen, const engine::Vec3& aimedAt);
+
+}  // namespace view_checks
+}  // namespace replay
