@@ -5,6 +5,7 @@
 #include "gimmicks/animation/AnimatorEventReactions.h"
 #include "gimmicks/breaking/Breakable.h"
 #include "gimmicks/breaking/CollisionSound.h"
+#include "gimmicks/dice/DiceGimmick.h"
 #include "gimmicks/fire/BurnManager.h"
 #include "gimmicks/fire/Burnable.h"
 #include "gimmicks/fire/BurningGimmick.h"
@@ -53,4 +54,5 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<StoreTransformLauncher, TempStoreReseter>();
     registry.Add<QZ::Gimmic::UnitRotationHandle, GimmickRotationHandle, SlideGateGimmick, PonPonCollider>();
     registry.Add<QZ::LookAt, QZ::LookAtEventReceiver>();
+    registry.Add<DiceGimmick>();
 }
