@@ -1,26 +1,12 @@
 #include "engine/physics/Body.h"
 #include "gimmicks/dice/DiceGimmick.h"
-#include "snake/SnakeControllerBase.h"
 #include "support/GameTest.h"
+#include "support/PullingSnake.h"
 
 using namespace engine;
 using QZ::Gimmick::DiceGimmick;
 
 namespace {
-
-/// Pulls with whatever the test sets, on whatever is asked about. It has no pointer and no actions.
-class PullingSnake : public QZ::SnakeControllerBase {
-public:
-    static void Describe(Schema<PullingSnake>&) {}
-
-    bool GetStrechParameter(Vec3& bitePoint, Vec3& strech, const Transform*) override {
-        bitePoint = kZero;
-        strech = pull;
-        return Length(pull) > 0.0f;
-    }
-
-    Vec3 pull;
-};
 
 /// A die of 2 on a board of three squares by three, its middle square at the origin; a post may stand ahead of it.
 class DiceGimmickTest : public GameTest {
