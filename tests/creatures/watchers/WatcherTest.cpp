@@ -31,6 +31,14 @@ protected:
     bool Exists(std::string_view path) { return FindObject(path, Inactive::Include) != nullptr; }
 };
 
+TEST_F(WatcherTest, ABiteStopsItsWatchingUntilItIsLetGo) {
+    EXPECT_TRUE(LedgeWatch().IsMonitoring());
+    Watcher().Bitten();
+    EXPECT_FALSE(LedgeWatch().IsMonitoring());
+    Watcher().UnBitten();
+    EXPECT_TRUE(LedgeWatch().IsMonitoring());
+}
+
 TEST_F(WatcherTest, ASparkTearsItOffOnceAndItIsRememberedAtOnce) {
     Watcher().OnElectricShock();
     Watcher().OnElectricShock();  // a second collider, or the notifier, brings the same spark again
@@ -63,6 +71,15 @@ TEST_F(WatcherTest, ASparkInTheMiddleOfACatchGivesThePlayerHisControlsBack) {
     EXPECT_FALSE(Snake().IsDisableActionController());
     StepSeconds(3);
     EXPECT_FALSE(Snake().IsDisableActionController());
+}
+
+TEST_F(WatcherTest, AWatcherThatGoesBeforeItFliesLeavesNothingListening) {
+    LedgeWatch().Perform(&Get<MoveInteraction>("Yard"));
+    Find("Lookout").Destroy();
+    Step();
+    Bus().SendPlayerEventID(PlayerEventKey::MOVE_END);
+    StepSeconds(1);
+    EXPECT_FALSE(LedgeWatch().IsMonitoring());
 }
 
 }  // namespace
