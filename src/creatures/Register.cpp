@@ -10,6 +10,11 @@
 #include "creatures/framework/PelmuBiteInteraction.h"
 #include "creatures/framework/PelmuManager.h"
 #include "creatures/framework/PelmuVoiceController.h"
+#include "creatures/watchers/BloodSplash.h"
+#include "creatures/watchers/MolochMover.h"
+#include "creatures/watchers/MonitoringMolochBehavior.h"
+#include "creatures/watchers/MonitoringMolochManager.h"
+#include "creatures/watchers/MonitoringPerformance.h"
 #include "engine/assets/Registry.h"
 
 using namespace QZ::Accessors;
@@ -21,4 +26,6 @@ void RegisterCreatures(engine::Registry& registry) {
         .Add<EloiAnimationEventReceiver, EroiBehavior, EroiMover, StagePrincessEroiBehavior, QZ::System::GoalArea>();
     registry.Add<EroiAnimatorAccess, MolochAnimatorAccess, MonitoringMolochAnimatorAccess, PelmuAnimatorAccess,
                  UniqueMolochAnimatorAccess>();
+    registry.Add<MolochMover, MonitoringMolochBehavior, MonitoringPerformance, WarningPerformance>();
+    registry.Add<MonitoringPlaySoundPerformance, MonitoringMolochManager, BloodSplashController, BloodSplash>();
 }

@@ -5,6 +5,7 @@
 #include "gimmicks/animation/AnimatorEventReactions.h"
 #include "gimmicks/breaking/Breakable.h"
 #include "gimmicks/breaking/CollisionSound.h"
+#include "gimmicks/dice/DiceGimmick.h"
 #include "gimmicks/fire/BurnManager.h"
 #include "gimmicks/fire/Burnable.h"
 #include "gimmicks/fire/BurningGimmick.h"
@@ -21,6 +22,8 @@
 #include "gimmicks/judging/EffectSpawnEventReceive.h"
 #include "gimmicks/judging/GimmickEventCollider.h"
 #include "gimmicks/judging/GimmickKeyEventReceiver.h"
+#include "gimmicks/picture/PictPuzzleManager.h"
+#include "gimmicks/picture/PictPuzzlePart.h"
 #include "gimmicks/press/PonPonCollider.h"
 #include "gimmicks/props/LookAt.h"
 #include "gimmicks/reset/Resetables.h"
@@ -53,4 +56,5 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<StoreTransformLauncher, TempStoreReseter>();
     registry.Add<QZ::Gimmic::UnitRotationHandle, GimmickRotationHandle, SlideGateGimmick, PonPonCollider>();
     registry.Add<QZ::LookAt, QZ::LookAtEventReceiver>();
+    registry.Add<DiceGimmick, PictPuzzleManager, PictPuzzlePart, PictPuzzleBlankPart, PictPuzzleMovePart>();
 }

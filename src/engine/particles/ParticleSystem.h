@@ -45,6 +45,8 @@ public:
     /// For how long it emits, or the length of one loop, in seconds.
     float Duration() const { return duration; }
     float StartDelay() const { return delay; }
+    /// The size that particles are born with; the lower end of a spread.
+    float StartSize() const { return size.low; }
     /// Whether each activation plays it. A system whose parent object has one too goes by that one's setting.
     void SetPlayOnAwake(bool play) { playOnAwake = play; }
     /// With emission off it plays on, but makes no particles.
