@@ -17,7 +17,7 @@ constexpr const char* kControls = R"(Controls:
   Right button, held   Look around
   W and S, or wheel    While biting, stretch and draw in the neck
   A and D              Turn left and right
-  Tab                  The controller's app button; no menu uses it yet
+  Tab                  Open and close the menu in a stage
   R                    Face forward again
   Escape               Quit
 Switching to another window frees the mouse; a click in the game takes it back.)";
