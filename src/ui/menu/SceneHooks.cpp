@@ -167,11 +167,26 @@ void ApplicationButton::ReceiveSystemEvent(SystemEventKey key) {
             SetPointerShown(true);
             FreeMenu();
             return;
-        // The talk at the fast-travel lesson's mushroom holds the menu shut, as a purchase talk does.
-        case SystemEventKey::FastTravelTutorialStart: SetMenuLock(MenuLock::DisableLock); return;
-        case SystemEventKey::FastTravelTutorialEnd: FreeMenu(); return;
+        // A signboard's pages and the talk at the fast-travel lesson's mushroom hold the menu shut, as a purchase talk
+        // does. Only a lock of their own is freed at their end: the tutorial stage's lasts.
+        case SystemEventKey::TalkStart:
+        case SystemEventKey::FastTravelTutorialStart: LockForTalk(); return;
+        case SystemEventKey::TalkEnd:
+        case SystemEventKey::FastTravelTutorialEnd: UnlockAfterTalk(); return;
         default: return;
     }
+}
+
+void ApplicationButton::LockForTalk() {
+    UI::InGameUIManager* menu = Menu();
+    if (menu == nullptr || menu->GetLockStatus() == MenuLock::DisableLock) return;
+    menu->SetLockStatus(MenuLock::DisableLock);
+    _isTalkLocking = true;
+}
+
+void ApplicationButton::UnlockAfterTalk() {
+    if (!std::exchange(_isTalkLocking, false)) return;
+    FreeMenu();
 }
 
 void ApplicationButton::ReceiveSystemEvent(const FastTravelReleaseResult& result) {
@@ -183,6 +198,7 @@ void ApplicationButton::ReceiveSystemEvent(const FastTravelReleaseResult& result
 }
 
 void ApplicationButton::ForceLock() {
+    _isTalkLocking = false;
     SetPointerLock(PointerLock::DisableLock);
     SetMenuLock(MenuLock::DisableLock);
 }

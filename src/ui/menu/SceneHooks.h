@@ -47,6 +47,10 @@ public:
 
 private:
     void Start() override;
+    void LockForTalk();
+    void UnlockAfterTalk();
+
+    bool _isTalkLocking = false;  ///< the menu is held shut for a talk, and for nothing else
 };
 
 /// Gives the text on its object the string of its key.

@@ -108,14 +108,25 @@ TEST_F(MenuTest, TwoDisablesInARowOutlastTheEndOfAMoveAndALockOutlastsEverything
     EXPECT_FALSE(Manager().IsEnableInGameUI());
 }
 
-TEST_F(MenuTest, TheFastTravelLessonsTalkHoldsTheMenuShut) {
+TEST_F(MenuTest, ATalkHoldsTheMenuShutUntilItEndsButFreesNoLockOfAnotherKind) {
     BeginWithMenu();
-    PostSystemEvent(SystemEventKey::FastTravelTutorialStart);
+    for (const auto& [start, end] : {std::pair{SystemEventKey::TalkStart, SystemEventKey::TalkEnd},
+                                     {SystemEventKey::FastTravelTutorialStart, SystemEventKey::FastTravelTutorialEnd},
+                                     {SystemEventKey::FastTravelTutorialStart, SystemEventKey::TalkEnd}}) {
+        PostSystemEvent(start);
+        ASSERT_TRUE(Toggle());
+        EXPECT_FALSE(Menu().IsOpen());
+        PostSystemEvent(end);
+        ASSERT_TRUE(Toggle());
+        EXPECT_TRUE(Menu().IsOpen());
+        ASSERT_TRUE(Toggle());
+    }
+
+    PostSystemEvent(SystemEventKey::Goal);
+    PostSystemEvent(SystemEventKey::TalkStart);
+    PostSystemEvent(SystemEventKey::TalkEnd);
     ASSERT_TRUE(Toggle());
     EXPECT_FALSE(Menu().IsOpen());
-    PostSystemEvent(SystemEventKey::FastTravelTutorialEnd);
-    ASSERT_TRUE(Toggle());
-    EXPECT_TRUE(Menu().IsOpen());
 }
 
 TEST_F(MenuTest, AStoredSettingThatTheBoxCannotShowLoadsAsTheDefault) {
