@@ -19,7 +19,7 @@ constexpr const char* kControls = R"(Controls:
   W and S, or wheel    While biting, stretch and draw in the neck
   A and D              Turn left and right; during a talk, also the next page
   R                    Level the view and bring the ring to its middle
-  Tab                  The controller's app button; no menu uses it yet
+  Tab                  Open and close the menu in a stage
   Escape               Asks whether to leave the game
 After a travel the view faces the way on.
 Switching to another window frees the mouse; a click in the game takes it back.)";

@@ -1,6 +1,11 @@
 #include "ui/Register.h"
 
 #include "engine/assets/Registry.h"
+#include "ui/menu/InGameMenu.h"
+#include "ui/menu/OptionBoxController.h"
+#include "ui/menu/SceneHooks.h"
+#include "ui/menu/StageMap.h"
+#include "ui/menu/StatusViews.h"
 #include "ui/paper/DialogPaperAnimatorAccess.h"
 #include "ui/signs/Signboard.h"
 #include "ui/signs/SignboardPageController.h"
@@ -21,4 +26,9 @@ void RegisterUi(engine::Registry& registry) {
     registry.Add<BiteTutorial, MoveTutorial, ConnectableTutorial, PonPonTutorial, TreasureTutorial>();
     registry.Add<AreaVolumeTutorial, WeightTutorial>();
     registry.Add<MenuTutorial, FastTravelTutorial, MenuTutorialArrow, FastTravelUsedTutorial>();
+    registry.Add<InGameUIManager, InGameUIController, MenuBoxController, HelpBoxController, HelpButton, HomeButton>();
+    registry.Add<StatusViewController, InGameStatusViewController, OutGameStatusViewController>();
+    registry.Add<ArchievedAreaIconController, OptionBoxController, OptionButton>();
+    registry.Add<StageMapManager, StageMapCenterAnchor, MapTransferManager, PlayerIconController, FastTravelButton>();
+    registry.Add<QZ::StartEffect, QZ::ApplicationButton, QZ::SimpleTextSetter, QZ::CommonSceneLoad>();
 }

@@ -2,6 +2,7 @@
 #include "core/stage/StageManager.h"
 #include "core/talk/TalkController.h"
 #include "engine/platform/Preferences.h"
+#include "foundation/sound/AudioMixerManager.h"
 #include "replay/Facts.h"
 #include "snake/body/SnakeControllerMain.h"
 #include "snake/body/SnakeJointController.h"
@@ -50,6 +51,16 @@ double Reading(const Arguments&) {
     return panel && panel->IsOpen();
 }
 
+double TimeScale(const Arguments&) {
+    return Time::Scale();
+}
+
+// The mixer's level of a volume such as "BGMVolume", in decibels.
+double Mixer(const Arguments& words) {
+    const auto mixer = Tuvesk::Vuvorire::Sound::AudioMixerManager::Instance();
+    return mixer->GetAudioMixer().Volume(words[0]).value_or(0.0f);
+}
+
 double Talking(const Arguments&) {
     return std::ranges::any_of(FindComponents<TalkController>(), [](auto& talk) { return talk->IsTalking(); });
 }
@@ -58,8 +69,9 @@ double Talking(const Arguments&) {
 
 FactTable GameFacts() {
     return {
-        {"ready", {0, Ready}},     {"biting", {0, Biting}},   {"stretch", {0, Stretch}}, {"stage", {1, InStage}},
-        {"reading", {0, Reading}}, {"talking", {0, Talking}}, {"setting", {1, Setting}},
+        {"ready", {0, Ready}},     {"biting", {0, Biting}},        {"stretch", {0, Stretch}},
+        {"stage", {1, InStage}},   {"reading", {0, Reading}},      {"talking", {0, Talking}},
+        {"setting", {1, Setting}}, {"time-scale", {0, TimeScale}}, {"mixer", {1, Mixer}},
     };
 }
 

@@ -51,6 +51,12 @@ void TermsBoxController::Close() {
     if (_optionBoxCanvasGroup) _optionBoxCanvasGroup->SetBlocksRaycasts(true);
 }
 
+void TermsBoxController::ForceClose() {
+    AllDeactivateObjecets();
+    // The settings box must take clicks again when the menu is next opened.
+    if (_optionBoxCanvasGroup) _optionBoxCanvasGroup->SetBlocksRaycasts(true);
+}
+
 void TermsBoxController::SetText(const std::string& itemText, std::string_view contentsText) {
     const auto [first, second] = DevideText(contentsText);
     _itemText->SetText(itemText);

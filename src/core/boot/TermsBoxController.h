@@ -25,7 +25,7 @@ public:
 
     void Open() override;
     void Close() override;
-    void ForceClose() override { AllDeactivateObjecets(); }
+    void ForceClose() override;
     bool IsOpen() const override { return GetObject().IsActive(); }
 
     void SetText(const std::string& itemText, std::string_view contentsText);

@@ -17,7 +17,10 @@ const Transform& Viewer() {
 }  // namespace
 
 void UICanvasAdjuster::Describe(Schema<UICanvasAdjuster>& schema) {
-    schema.Field("_offset", &UICanvasAdjuster::_offset).Operation("AdjustUICanvas", &UICanvasAdjuster::AdjustUICanvas);
+    schema.Field("_offset", &UICanvasAdjuster::_offset)
+        .Operation("AdjustUICanvas", &UICanvasAdjuster::AdjustUICanvas)
+        .Operation("UpdatePosition", &UICanvasAdjuster::UpdatePosition)
+        .Operation("UpdateRotation", &UICanvasAdjuster::UpdateRotation);
 }
 
 Camera& UICanvasAdjuster::GetCamera() {
