@@ -21,6 +21,10 @@
 #include "gimmicks/judging/EffectSpawnEventReceive.h"
 #include "gimmicks/judging/GimmickEventCollider.h"
 #include "gimmicks/judging/GimmickKeyEventReceiver.h"
+#include "gimmicks/nuts/MoveNuts.h"
+#include "gimmicks/nuts/TreeNutsConnector.h"
+#include "gimmicks/nuts/TreeNutsManager.h"
+#include "gimmicks/nuts/TreeNutsSpawner.h"
 #include "gimmicks/press/PonPonCollider.h"
 #include "gimmicks/props/LookAt.h"
 #include "gimmicks/reset/Resetables.h"
@@ -53,4 +57,5 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<StoreTransformLauncher, TempStoreReseter>();
     registry.Add<QZ::Gimmic::UnitRotationHandle, GimmickRotationHandle, SlideGateGimmick, PonPonCollider>();
     registry.Add<QZ::LookAt, QZ::LookAtEventReceiver>();
+    registry.Add<TreeNutsSpawner, TreeNutsConnector, TreeNutsManager, MoveNuts>();
 }
