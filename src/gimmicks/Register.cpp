@@ -4,6 +4,7 @@
 #include "gimmicks/animation/AnimInfo.h"
 #include "gimmicks/animation/AnimatorEventReactions.h"
 #include "gimmicks/bombs/Bomb.h"
+#include "gimmicks/bombs/Cannon.h"
 #include "gimmicks/bombs/Explosion.h"
 #include "gimmicks/breaking/Breakable.h"
 #include "gimmicks/breaking/CollisionSound.h"
@@ -60,5 +61,5 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<QZ::Gimmic::UnitRotationHandle, GimmickRotationHandle, SlideGateGimmick, PonPonCollider>();
     registry.Add<QZ::LookAt, QZ::LookAtEventReceiver>();
     registry.Add<TreeNutsSpawner, TreeNutsConnector, TreeNutsManager, MoveNuts>();
-    registry.Add<Bomb, Explosion, ExplosionAnimTrigger, ExplosionGimmickResolveSwitcher, ImpactDamageSource>();
+    registry.Add<Bomb, Cannon, Explosion, ExplosionAnimTrigger, ExplosionGimmickResolveSwitcher, ImpactDamageSource>();
 }
