@@ -8,6 +8,9 @@
 #include "gimmicks/bombs/Explosion.h"
 #include "gimmicks/breaking/Breakable.h"
 #include "gimmicks/breaking/CollisionSound.h"
+#include "gimmicks/electricity/ElectricCaster.h"
+#include "gimmicks/electricity/ElectricConnector.h"
+#include "gimmicks/electricity/ElectricNuts.h"
 #include "gimmicks/fire/BurnManager.h"
 #include "gimmicks/fire/Burnable.h"
 #include "gimmicks/fire/BurningGimmick.h"
@@ -62,4 +65,6 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<QZ::LookAt, QZ::LookAtEventReceiver>();
     registry.Add<TreeNutsSpawner, TreeNutsConnector, TreeNutsManager, MoveNuts>();
     registry.Add<Bomb, Cannon, Explosion, ExplosionAnimTrigger, ExplosionGimmickResolveSwitcher, ImpactDamageSource>();
+    registry.Add<ElectricCaster, ElectricConductor, ElectricNotificator, ElectricNuts, ElectricConnector>();
+    registry.Add<ElectricSwitchGimmick>();
 }
