@@ -42,6 +42,7 @@
 #include "gimmicks/stores/Stores.h"
 #include "gimmicks/utility/Eloi.h"
 #include "gimmicks/utility/ResetTensor.h"
+#include "gimmicks/water/WaterBomb.h"
 
 void RegisterGimmicks(engine::Registry& registry) {
     using namespace QZ;
@@ -66,5 +67,5 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<TreeNutsSpawner, TreeNutsConnector, TreeNutsManager, MoveNuts>();
     registry.Add<Bomb, Cannon, Explosion, ExplosionAnimTrigger, ExplosionGimmickResolveSwitcher, ImpactDamageSource>();
     registry.Add<ElectricCaster, ElectricConductor, ElectricNotificator, ElectricNuts, ElectricConnector>();
-    registry.Add<ElectricSwitchGimmick>();
+    registry.Add<ElectricSwitchGimmick, WaterParticleCollision, WaterBomb, CampFire, Jack>();
 }
