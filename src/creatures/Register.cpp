@@ -10,6 +10,7 @@
 #include "creatures/framework/PelmuBiteInteraction.h"
 #include "creatures/framework/PelmuManager.h"
 #include "creatures/framework/PelmuVoiceController.h"
+#include "creatures/guards/UniqueMolochBehavior.h"
 #include "engine/assets/Registry.h"
 
 using namespace QZ::Accessors;
@@ -21,4 +22,5 @@ void RegisterCreatures(engine::Registry& registry) {
         .Add<EloiAnimationEventReceiver, EroiBehavior, EroiMover, StagePrincessEroiBehavior, QZ::System::GoalArea>();
     registry.Add<EroiAnimatorAccess, MolochAnimatorAccess, MonitoringMolochAnimatorAccess, PelmuAnimatorAccess,
                  UniqueMolochAnimatorAccess>();
+    registry.Add<MolochMover, UniqueMolochBehavior>();
 }
