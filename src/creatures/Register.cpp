@@ -7,11 +7,12 @@
 #include "creatures/captives/EroiMover.h"
 #include "creatures/captives/GoalArea.h"
 #include "creatures/captives/StagePrincessEroiBehavior.h"
+#include "creatures/framework/MolochMover.h"
 #include "creatures/framework/PelmuBiteInteraction.h"
 #include "creatures/framework/PelmuManager.h"
 #include "creatures/framework/PelmuVoiceController.h"
+#include "creatures/guards/UniqueMolochBehavior.h"
 #include "creatures/watchers/BloodSplash.h"
-#include "creatures/watchers/MolochMover.h"
 #include "creatures/watchers/MonitoringMolochBehavior.h"
 #include "creatures/watchers/MonitoringMolochManager.h"
 #include "creatures/watchers/MonitoringPerformance.h"
@@ -28,4 +29,5 @@ void RegisterCreatures(engine::Registry& registry) {
                  UniqueMolochAnimatorAccess>();
     registry.Add<MolochMover, MonitoringMolochBehavior, MonitoringPerformance, WarningPerformance>();
     registry.Add<MonitoringPlaySoundPerformance, MonitoringMolochManager, BloodSplashController, BloodSplash>();
+    registry.Add<UniqueMolochBehavior>();
 }

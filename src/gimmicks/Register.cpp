@@ -3,9 +3,15 @@
 #include "engine/assets/Registry.h"
 #include "gimmicks/animation/AnimInfo.h"
 #include "gimmicks/animation/AnimatorEventReactions.h"
+#include "gimmicks/bombs/Bomb.h"
+#include "gimmicks/bombs/Cannon.h"
+#include "gimmicks/bombs/Explosion.h"
 #include "gimmicks/breaking/Breakable.h"
 #include "gimmicks/breaking/CollisionSound.h"
 #include "gimmicks/dice/DiceGimmick.h"
+#include "gimmicks/electricity/ElectricCaster.h"
+#include "gimmicks/electricity/ElectricConnector.h"
+#include "gimmicks/electricity/ElectricNuts.h"
 #include "gimmicks/fire/BurnManager.h"
 #include "gimmicks/fire/Burnable.h"
 #include "gimmicks/fire/BurningGimmick.h"
@@ -22,6 +28,10 @@
 #include "gimmicks/judging/EffectSpawnEventReceive.h"
 #include "gimmicks/judging/GimmickEventCollider.h"
 #include "gimmicks/judging/GimmickKeyEventReceiver.h"
+#include "gimmicks/nuts/MoveNuts.h"
+#include "gimmicks/nuts/TreeNutsConnector.h"
+#include "gimmicks/nuts/TreeNutsManager.h"
+#include "gimmicks/nuts/TreeNutsSpawner.h"
 #include "gimmicks/picture/PictPuzzleManager.h"
 #include "gimmicks/picture/PictPuzzlePart.h"
 #include "gimmicks/press/PonPonCollider.h"
@@ -35,6 +45,7 @@
 #include "gimmicks/stores/Stores.h"
 #include "gimmicks/utility/Eloi.h"
 #include "gimmicks/utility/ResetTensor.h"
+#include "gimmicks/water/WaterBomb.h"
 
 void RegisterGimmicks(engine::Registry& registry) {
     using namespace QZ;
@@ -57,4 +68,8 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<QZ::Gimmic::UnitRotationHandle, GimmickRotationHandle, SlideGateGimmick, PonPonCollider>();
     registry.Add<QZ::LookAt, QZ::LookAtEventReceiver>();
     registry.Add<DiceGimmick, PictPuzzleManager, PictPuzzlePart, PictPuzzleBlankPart, PictPuzzleMovePart>();
+    registry.Add<TreeNutsSpawner, TreeNutsConnector, TreeNutsManager, MoveNuts>();
+    registry.Add<Bomb, Cannon, Explosion, ExplosionAnimTrigger, ExplosionGimmickResolveSwitcher, ImpactDamageSource>();
+    registry.Add<ElectricCaster, ElectricConductor, ElectricNotificator, ElectricNuts, ElectricConnector>();
+    registry.Add<ElectricSwitchGimmick, WaterParticleCollision, WaterBomb, CampFire, Jack>();
 }
