@@ -5,6 +5,8 @@
 #include "gimmicks/animation/AnimatorEventReactions.h"
 #include "gimmicks/breaking/Breakable.h"
 #include "gimmicks/breaking/CollisionSound.h"
+#include "gimmicks/connectors/GimmicConnector.h"
+#include "gimmicks/connectors/WaterGate.h"
 #include "gimmicks/fire/BurnManager.h"
 #include "gimmicks/fire/Burnable.h"
 #include "gimmicks/fire/BurningGimmick.h"
@@ -53,4 +55,5 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<StoreTransformLauncher, TempStoreReseter>();
     registry.Add<QZ::Gimmic::UnitRotationHandle, GimmickRotationHandle, SlideGateGimmick, PonPonCollider>();
     registry.Add<QZ::LookAt, QZ::LookAtEventReceiver>();
+    registry.Add<QZ::Gimmic::GimmicConnector, WaterGate>();
 }
