@@ -32,6 +32,8 @@
 #include "gimmicks/resolving/GimmickResolveSwitcher.h"
 #include "gimmicks/resolving/GimmickResolver.h"
 #include "gimmicks/stores/Stores.h"
+#include "gimmicks/switches/SwitchGimmick.h"
+#include "gimmicks/switches/SwitchGimmickTrigger.h"
 #include "gimmicks/utility/Eloi.h"
 #include "gimmicks/utility/ResetTensor.h"
 
@@ -56,4 +58,5 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<QZ::Gimmic::UnitRotationHandle, GimmickRotationHandle, SlideGateGimmick, PonPonCollider>();
     registry.Add<QZ::LookAt, QZ::LookAtEventReceiver>();
     registry.Add<QZ::Gimmic::GimmicConnector, WaterGate>();
+    registry.Add<SwitchGimmick, SwitchGimmickTrigger>();
 }
