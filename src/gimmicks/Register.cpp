@@ -25,6 +25,7 @@
 #include "gimmicks/judging/GimmickKeyEventReceiver.h"
 #include "gimmicks/press/PonPonCollider.h"
 #include "gimmicks/props/LookAt.h"
+#include "gimmicks/pullouts/Pulloutable.h"
 #include "gimmicks/reset/Resetables.h"
 #include "gimmicks/reset/Reseter.h"
 #include "gimmicks/reset/TimeBackWatch.h"
@@ -59,4 +60,5 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<QZ::LookAt, QZ::LookAtEventReceiver>();
     registry.Add<QZ::Gimmic::GimmicConnector, WaterGate>();
     registry.Add<SwitchGimmick, SwitchGimmickTrigger>();
+    registry.Add<Pulloutable, PulloutAnimator, PulloutEventReceiver, PulloutPlug, Shakeable, PalmTree>();
 }
