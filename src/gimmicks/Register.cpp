@@ -3,6 +3,7 @@
 #include "engine/assets/Registry.h"
 #include "gimmicks/animation/AnimInfo.h"
 #include "gimmicks/animation/AnimatorEventReactions.h"
+#include "gimmicks/balances/BalanceSpring.h"
 #include "gimmicks/breaking/Breakable.h"
 #include "gimmicks/breaking/CollisionSound.h"
 #include "gimmicks/connectors/GimmicConnector.h"
@@ -25,6 +26,7 @@
 #include "gimmicks/judging/GimmickKeyEventReceiver.h"
 #include "gimmicks/press/PonPonCollider.h"
 #include "gimmicks/props/LookAt.h"
+#include "gimmicks/props/SmallProps.h"
 #include "gimmicks/pullouts/Pulloutable.h"
 #include "gimmicks/reset/Resetables.h"
 #include "gimmicks/reset/Reseter.h"
@@ -61,4 +63,6 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<QZ::Gimmic::GimmicConnector, WaterGate>();
     registry.Add<SwitchGimmick, SwitchGimmickTrigger>();
     registry.Add<Pulloutable, PulloutAnimator, PulloutEventReceiver, PulloutPlug, Shakeable, PalmTree>();
+    registry.Add<ShipAnim, DamagedReactionTrigger, StoneStatue>();
+    registry.Add<BalanceSpring, RopeLength, BalanceLine, JailDoor, GimmickColliderSound>();
 }
