@@ -28,6 +28,7 @@
 #include "gimmicks/props/LookAt.h"
 #include "gimmicks/props/SmallProps.h"
 #include "gimmicks/pullouts/Pulloutable.h"
+#include "gimmicks/repair/Repairable.h"
 #include "gimmicks/reset/Resetables.h"
 #include "gimmicks/reset/Reseter.h"
 #include "gimmicks/reset/TimeBackWatch.h"
@@ -39,6 +40,7 @@
 #include "gimmicks/switches/SwitchGimmickTrigger.h"
 #include "gimmicks/utility/Eloi.h"
 #include "gimmicks/utility/ResetTensor.h"
+#include "gimmicks/water/Buoyancy.h"
 
 void RegisterGimmicks(engine::Registry& registry) {
     using namespace QZ;
@@ -65,4 +67,5 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<Pulloutable, PulloutAnimator, PulloutEventReceiver, PulloutPlug, Shakeable, PalmTree>();
     registry.Add<ShipAnim, DamagedReactionTrigger, StoneStatue>();
     registry.Add<BalanceSpring, RopeLength, BalanceLine, JailDoor, GimmickColliderSound>();
+    registry.Add<Repairable, RepairableTriggerExit, BuoyancyBase, Buoyancy>();
 }
