@@ -57,6 +57,26 @@ TEST_F(PulloutTest, AReceiverTellsOfTheFirstBreakOnly) {
     EXPECT_FALSE(Find("FirstOut").IsActive());
 }
 
+TEST_F(PulloutTest, APalmTreeHoldsWhatFruitsItHas) {
+    Load(R"(
+- name: Palm
+  components: {PalmTree: {_anchors: [Stem1, Stem2], _fruits: [Nut1]}}
+  children:
+    - {name: Stem1, position: [0, 5, 0]}
+    - {name: Stem2, position: [1, 5, 0]}
+- {name: Nut1, position: [0, 4.5, 0], components: {Body: , SphereCollider: }}
+)");
+    StepSeconds(1);
+    EXPECT_NEAR(TransformOf("Nut1").Position().y, 4.5f, 0.05f);
+    Find("Palm").SetActive(false);
+    StepSeconds(1);
+    EXPECT_LT(TransformOf("Nut1").Position().y, 1.0f);
+    Find("Palm").SetActive(true);
+    StepSeconds(1);
+    EXPECT_LT(TransformOf("Nut1").Position().y, 1.0f) << "held again where it lies";
+    EXPECT_TRUE(Find("Stem2").GetComponents<FixedJoint>().empty());
+}
+
 /// The test moves the shaken part by hand, a frame at a time.
 class ShakeTest : public GameTest {
 protected:

@@ -47,6 +47,17 @@ TEST_F(RepairTest, FliesHomeOnceAndLandsUpright) {
     EXPECT_THAT(TransformOf("Crate").Rotation(), IsTurnedLike(AngleAxis(30, kUp)));
 }
 
+TEST_F(RepairTest, APieceWithoutABiteTargetIsNeverHeld) {
+    Load(R"(
+- {name: Crate, components: {Body: , BoxCollider: , Repairable: }}
+- {name: Pit, tag: RepairArea, position: [5, 0, 0], components: {BoxCollider: {isTrigger: true, size: 2}}}
+)");
+    Step();
+    TransformOf("Crate").SetPosition({5, 0, 0});
+    Step(2);
+    EXPECT_TRUE(Get<Repairable>("Crate").IsRepairing());
+}
+
 TEST_F(RepairTest, StaysWhereItIsHeld) {
     Build();
     Get<BiteInteraction>("Crate").OnBiteBegin();
