@@ -3,11 +3,14 @@
 #include "engine/assets/Registry.h"
 #include "gimmicks/animation/AnimInfo.h"
 #include "gimmicks/animation/AnimatorEventReactions.h"
+#include "gimmicks/balances/BalanceSpring.h"
 #include "gimmicks/bombs/Bomb.h"
 #include "gimmicks/bombs/Cannon.h"
 #include "gimmicks/bombs/Explosion.h"
 #include "gimmicks/breaking/Breakable.h"
 #include "gimmicks/breaking/CollisionSound.h"
+#include "gimmicks/connectors/GimmicConnector.h"
+#include "gimmicks/connectors/WaterGate.h"
 #include "gimmicks/dice/DiceGimmick.h"
 #include "gimmicks/electricity/ElectricCaster.h"
 #include "gimmicks/electricity/ElectricConnector.h"
@@ -36,6 +39,9 @@
 #include "gimmicks/picture/PictPuzzlePart.h"
 #include "gimmicks/press/PonPonCollider.h"
 #include "gimmicks/props/LookAt.h"
+#include "gimmicks/props/SmallProps.h"
+#include "gimmicks/pullouts/Pulloutable.h"
+#include "gimmicks/repair/Repairable.h"
 #include "gimmicks/reset/Resetables.h"
 #include "gimmicks/reset/Reseter.h"
 #include "gimmicks/reset/TimeBackWatch.h"
@@ -43,8 +49,11 @@
 #include "gimmicks/resolving/GimmickResolveSwitcher.h"
 #include "gimmicks/resolving/GimmickResolver.h"
 #include "gimmicks/stores/Stores.h"
+#include "gimmicks/switches/SwitchGimmick.h"
+#include "gimmicks/switches/SwitchGimmickTrigger.h"
 #include "gimmicks/utility/Eloi.h"
 #include "gimmicks/utility/ResetTensor.h"
+#include "gimmicks/water/Buoyancy.h"
 #include "gimmicks/water/WaterBomb.h"
 
 void RegisterGimmicks(engine::Registry& registry) {
@@ -72,4 +81,10 @@ void RegisterGimmicks(engine::Registry& registry) {
     registry.Add<Bomb, Cannon, Explosion, ExplosionAnimTrigger, ExplosionGimmickResolveSwitcher, ImpactDamageSource>();
     registry.Add<ElectricCaster, ElectricConductor, ElectricNotificator, ElectricNuts, ElectricConnector>();
     registry.Add<ElectricSwitchGimmick, WaterParticleCollision, WaterBomb, CampFire, Jack>();
+    registry.Add<QZ::Gimmic::GimmicConnector, WaterGate>();
+    registry.Add<SwitchGimmick, SwitchGimmickTrigger>();
+    registry.Add<Pulloutable, PulloutAnimator, PulloutEventReceiver, PulloutPlug, Shakeable, PalmTree>();
+    registry.Add<ShipAnim, DamagedReactionTrigger, StoneStatue>();
+    registry.Add<BalanceSpring, RopeLength, BalanceLine, JailDoor, GimmickColliderSound>();
+    registry.Add<Repairable, RepairableTriggerExit, BuoyancyBase, Buoyancy>();
 }
