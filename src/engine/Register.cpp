@@ -5,6 +5,8 @@
 #include "engine/assets/Registry.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/behavior/Behavior.h"
+#include "engine/behavior/Tasks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -31,6 +33,10 @@ void RegisterEngine(Registry& registry) {
     registry.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
     registry.Add<FixedJoint, SpringJoint, ConfigurableJoint>();
     registry.Add<Animator, SpringBone, ParticleSystem>();
+    registry.Add<Behavior>();
+    using namespace tasks;
+    registry.AddTasks<Sequence, Selector, Parallel, tasks::Repeat, Invert, Succeed>();
+    registry.AddTasks<tasks::Wait, WaitForEvent, tasks::SendEvent, SetTrigger, Call>();
     registry.Add<AudioListener, AudioSource, ReverbZone>();
     registry.Add<Camera, Fog, LineRenderer, MeshRenderer, SceneEnvironment, SkinnedMeshRenderer>();
     registry.Add<Canvas, CanvasGroup, RectTransform, Stack, Image, Text, WindowFade>();
