@@ -7,6 +7,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/behavior/Behavior.h"
 #include "engine/behavior/Tasks.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationArea.h"
+#include "engine/navigation/NavigationTasks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -37,6 +40,8 @@ void RegisterEngine(Registry& registry) {
     using namespace tasks;
     registry.AddTasks<Sequence, Selector, Parallel, tasks::Repeat, Invert, Succeed>();
     registry.AddTasks<tasks::Wait, WaitForEvent, tasks::SendEvent, SetTrigger, Call>();
+    registry.Add<NavigationArea, NavigationAgent>();
+    registry.AddTasks<MoveTo>();
     registry.Add<AudioListener, AudioSource, ReverbZone>();
     registry.Add<Camera, Fog, LineRenderer, MeshRenderer, SceneEnvironment, SkinnedMeshRenderer>();
     registry.Add<Canvas, CanvasGroup, RectTransform, Stack, Image, Text, WindowFade>();

@@ -295,11 +295,13 @@ Object& FindObjectFrom(Object& from, const Node& path) {
     Transform* const self = &from.GetTransform();
     if (rest.empty() || rest.starts_with('.')) return FollowPath(self, rest, path);
     const std::string_view first = TakeSegment(rest);
-    if (first.empty() || first == "$") path.Fail(fmt::format("\"{}\" can only be used in a scene", path.Text()));
+    if (first == "$") path.Fail("\"$\" can only be used in a template");
+    const std::span<Transform* const> roots = from.GetScene().Roots();
+    if (first.empty()) return FollowPath(FindShallowest(roots, TakeSegment(rest), path), rest, path);
     for (Transform* scope = self; scope != nullptr; scope = scope->Parent()) {
         if (Transform* found = FindShallowest(std::span(&scope, 1), first, path)) return FollowPath(found, rest, path);
     }
-    path.Fail(fmt::format("there is no object \"{}\"", path.Text()));
+    return FollowPath(FindShallowest(roots, first, path), rest, path);
 }
 
 Component& RequireComponentByKey(const Object& object, std::string_view key, const Node& askedAt) {
