@@ -10,6 +10,10 @@
 #include "creatures/framework/PelmuBiteInteraction.h"
 #include "creatures/framework/PelmuManager.h"
 #include "creatures/framework/PelmuVoiceController.h"
+#include "creatures/thief/Holes.h"
+#include "creatures/thief/Pelmu.h"
+#include "creatures/thief/PelmuControllers.h"
+#include "creatures/thief/ThiefTasks.h"
 #include "engine/assets/Registry.h"
 
 using namespace QZ::Accessors;
@@ -21,4 +25,10 @@ void RegisterCreatures(engine::Registry& registry) {
         .Add<EloiAnimationEventReceiver, EroiBehavior, EroiMover, StagePrincessEroiBehavior, QZ::System::GoalArea>();
     registry.Add<EroiAnimatorAccess, MolochAnimatorAccess, MonitoringMolochAnimatorAccess, PelmuAnimatorAccess,
                  UniqueMolochAnimatorAccess>();
+    registry.Add<Pelmu, QZ::PelmuBehaviorController, QZ::PelmuAnimationController, QZ::PelmuController>();
+    registry.Add<Hole, TreasureManager, TreasureController, GetUp>();
+    registry.AddTasks<BackInside, CreateHole, EnterHole, GetTreasure, GoOutside, IdleUnderground, MoveTowards,
+                      OutOnTheGround, ReleaseTreasure, Rove>();
+    registry.AddTasks<CanEnterHole, FindEnterableHole, FindNearestObject, FindTarget, FindTreasure, HasTreasure,
+                      IsBitten, IsInside, RemainingTime, WithinSight>();
 }

@@ -108,12 +108,24 @@ TaskStatus SetTrigger::OnUpdate() {
 }
 
 void Call::Describe(Schema<Call>& schema) {
-    schema.Event("call", &Call::_call);
+    schema.Event("call", &Call::_call).Field("on", &Call::_on).Field("operation", &Call::_operation);
 }
 
 TaskStatus Call::OnUpdate() {
     _call();
-    return TaskStatus::Success;
+    if (_operation.empty()) return TaskStatus::Success;
+    const Ref<Object>& target = _on.Get();
+    if (!target) return TaskStatus::Failure;
+    const std::string_view written = _operation;
+    const std::size_t dot = written.find('.');
+    for (const auto& component : target->Components()) {
+        if (component->GetClass().name != written.substr(0, dot)) continue;
+        const OperationInfo* operation = component->GetClass().FindOperation(written.substr(dot + 1));
+        if (operation == nullptr || operation->argument != nullptr) break;
+        operation->Call(*component, nullptr);
+        return TaskStatus::Success;
+    }
+    return TaskStatus::Failure;
 }
 
 }  // namespace engine::tasks

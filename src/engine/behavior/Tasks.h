@@ -122,7 +122,8 @@ private:
     Ref<Animator> _animator;
 };
 
-/// Makes the calls that are written for it, as a scene wires an event, and succeeds.
+/// Makes the calls in `call`, as a scene wires an event, and succeeds. Or calls `operation`, written "Class.Operation"
+/// and taking nothing, on the object in the shared variable `on`, and fails when that object or operation is missing.
 class Call final : public Task {
 public:
     static void Describe(Schema<Call>& schema);
@@ -132,6 +133,8 @@ protected:
 
 private:
     Signal<> _call;
+    SharedObject _on;
+    std::string _operation;
 };
 
 }  // namespace engine::tasks
