@@ -87,7 +87,8 @@ Routine Pelmu::WaitForRecovery() {
 }
 
 void Pelmu::OnTriggerEnter(Collider& other) {
-    if (other.GetObject().Tag() == TagDef::Ground) _canRecovery = true;
+    // A touch while it is held, as it is dragged off the ground, is no landing: let go in the air, it would stop there.
+    if (!_isBitten && other.GetObject().Tag() == TagDef::Ground) _canRecovery = true;
 }
 
 void Pelmu::Recovery() {
