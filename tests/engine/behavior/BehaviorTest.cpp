@@ -13,10 +13,11 @@ namespace {
 class Journal : public Component {
 public:
     static void Describe(Schema<Journal>& schema) {
-        schema.Event("OnPoke", &Journal::OnPoke).Operation("Note", &Journal::Note);
+        schema.Event("OnPoke", &Journal::OnPoke).Operation("Note", &Journal::Note).Operation("Poke", &Journal::Poke);
     }
 
     void Note(const std::string& line) { lines.push_back(line); }
+    void Poke() { Note("poked"); }
     Lines Take() { return std::exchange(lines, {}); }
 
     Lines lines;
@@ -217,6 +218,27 @@ TEST_F(BehaviorTest, AnEventCanBeWiredFromTheScene) {
     Get<Journal>("Stick").OnPoke();
     Step();
     EXPECT_THAT(Get<Journal>("Imp").Take(), testing::Contains("a:tick"));
+}
+
+TEST_F(BehaviorTest, ACallGoesToTheObjectInAVariableAndFailsWithoutItOrItsOperation) {
+    const std::pair<const char*, TaskStatus> cases[] = {
+        {"{on: Whom, operation: Journal.Note}", TaskStatus::Failure},  // it takes an argument
+        {"{on: Whom, operation: Journal.Sing}", TaskStatus::Failure},
+        {"{on: Nobody, operation: Journal.Poke}", TaskStatus::Failure},
+        {"{on: Whom, operation: Journal.Poke}", TaskStatus::Success},
+    };
+    for (const auto& [call, status] : cases) {
+        SCOPED_TRACE(call);
+        Restart();
+        Run(fmt::format("{{variables: {{Whom: object, Nobody: object}}, root: {{Call: {}}}}}", call),
+            ", restart: false, variables: {Whom: Den}");
+        Find("Den").AddComponent<Journal>();
+        Tree().SetEnabled(false);
+        Tree().SetEnabled(true);
+        Step();
+        EXPECT_EQ(Tree().Status(), status);
+        EXPECT_EQ(Get<Journal>("Den").lines.size(), status == TaskStatus::Success ? 1u : 0u);
+    }
 }
 
 TEST_F(BehaviorTest, SharedVariablesTakeTheScenesValuesAndTasksBindToThem) {
