@@ -46,6 +46,7 @@ NavigationGeometry NavigationArea::Gather() const {
     const Vec3 middle = GetTransform().Position();
     const bool isBounded = _size != Vec3(0.0f);
     const Bounds limit{middle - _size * 0.5f, middle + _size * 0.5f};
+    if (isBounded) geometry.SetLimit(limit);
     for (const Ref<Collider>& collider : FindComponents<Collider>()) {
         Object& object = collider->GetObject();
         const int layer = 1 << object.Layer();

@@ -50,6 +50,11 @@ struct NavigationMesh::Detail {
 };
 
 void NavigationGeometry::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, bool isWalkable) {
+    if (_limit) {
+        const Vec3 low = glm::min(a, glm::min(b, c));
+        const Vec3 high = glm::max(a, glm::max(b, c));
+        if (glm::any(glm::lessThan(high, _limit->min)) || glm::any(glm::greaterThan(low, _limit->max))) return;
+    }
     const int first = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), {a, b, c});
     indices.insert(indices.end(), {first, first + 1, first + 2});
@@ -122,6 +127,13 @@ std::unique_ptr<NavigationMesh> NavigationMesh::Build(const NavigationGeometry& 
     config.detailSampleDist = config.cs * 6.0f;
     config.detailSampleMaxError = config.ch;
     rcCalcBounds(vertices, vertexCount, config.bmin, config.bmax);
+    if (const auto& limit = geometry.Limit()) {
+        // A large triangle that reaches into the limit counts only within it.
+        for (int axis = 0; axis < 3; ++axis) {
+            config.bmin[axis] = std::max(config.bmin[axis], limit->min[axis]);
+            config.bmax[axis] = std::min(config.bmax[axis], limit->max[axis]);
+        }
+    }
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
 
     // A triangle is walked on when it belongs to a walkable collider and is not too steep.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -23,6 +24,9 @@ struct NavigationSettings {
 
 /// Triangles in world space, each walkable or only in the way.
 struct NavigationGeometry {
+    /// Leaves out what lies wholly outside `limit`.
+    void SetLimit(const Bounds& limit) { _limit = limit; }
+    const std::optional<Bounds>& Limit() const { return _limit; }
     void AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, bool isWalkable);
     /// A box of `size` about `center`, in the space of `world`.
     void AddBox(const Mat4& world, const Vec3& center, const Vec3& size, bool isWalkable);
@@ -31,6 +35,9 @@ struct NavigationGeometry {
     std::vector<Vec3> vertices;
     std::vector<int> indices;             ///< three for each triangle
     std::vector<unsigned char> walkable;  ///< one for each triangle
+
+private:
+    std::optional<Bounds> _limit;
 };
 
 /// Where one can walk, as polygons, with paths over them. Built once; it never changes.
