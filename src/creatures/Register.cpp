@@ -10,9 +10,9 @@
 #include "creatures/framework/PelmuBiteInteraction.h"
 #include "creatures/framework/PelmuManager.h"
 #include "creatures/framework/PelmuVoiceController.h"
-#include "creatures/thief/Holes.h"
 #include "creatures/thief/Pelmu.h"
 #include "creatures/thief/PelmuControllers.h"
+#include "creatures/thief/ThiefProps.h"
 #include "creatures/thief/ThiefTasks.h"
 #include "engine/assets/Registry.h"
 

@@ -1,7 +1,7 @@
 #include "creatures/thief/ThiefTasks.h"
 
-#include "creatures/thief/Holes.h"
 #include "creatures/thief/Pelmu.h"
+#include "creatures/thief/ThiefProps.h"
 
 using namespace engine;
 using QZ::Pelmu::Pelmu;

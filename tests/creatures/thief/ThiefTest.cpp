@@ -1,5 +1,5 @@
-#include "creatures/thief/Holes.h"
 #include "creatures/thief/Pelmu.h"
+#include "creatures/thief/ThiefProps.h"
 #include "engine/behavior/Behavior.h"
 #include "engine/physics/Body.h"
 #include "support/LiveSnakeTest.h"

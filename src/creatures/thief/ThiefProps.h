@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 
+// What the treasure thief lives among: its holes, the spawner of its treasures, and a companion that stands things up.
+
 /// A hole that a treasure thief comes out of and goes into; one that a thief has entered is taken.
 class Hole : public engine::Component {
 public:

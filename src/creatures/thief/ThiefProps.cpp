@@ -1,4 +1,4 @@
-#include "creatures/thief/Holes.h"
+#include "creatures/thief/ThiefProps.h"
 
 #include "engine/math/Random.h"
 
