@@ -49,9 +49,10 @@ std::unique_ptr<Task> Behavior::Make(const BehaviorTree::Step& step, const Refer
     auto* parent = dynamic_cast<ParentTask*>(task.get());
     const auto [fewest, most] = parent != nullptr ? parent->ChildCount() : std::pair<std::size_t, std::size_t>{0, 0};
     if (step.children.size() < fewest || step.children.size() > most) {
-        const std::string problem = most == 0 ? fmt::format("{} takes no children", step.task)
-                                              : fmt::format("{} takes {} to {} children, not {}", step.task, fewest,
-                                                            most, step.children.size());
+        std::string problem =
+            fmt::format("{} takes {} to {} children, not {}", step.task, fewest, most, step.children.size());
+        if (most == 0) problem = fmt::format("{} takes no children", step.task);
+        if (most == SIZE_MAX) problem = fmt::format("{} needs at least {} child", step.task, fewest);
         step.written.Fail(problem);
     }
     for (const BehaviorTree::Step& child : step.children) parent->AddChild(Make(child, references));

@@ -258,6 +258,7 @@ TEST_F(BehaviorTest, MistakesInATreeNameTheTaskAndTheVariable) {
         {"root: {Prod: {label: a}}", "unknown task \"Prod\""},
         {"root: {Invert: [Probe, Probe]}", "Invert takes 1 to 1 children, not 2"},
         {"root: {Probe: {label: a, do: [Probe]}}", "Probe takes no children"},
+        {"root: Sequence", "Sequence needs at least 1 child"},
         {"root: {Probe: {label: a, holds: Home}}", "no variable \"Home\""},
         {"{variables: {Home: vector}, root: {Probe: {label: a, holds: Home}}}", "\"Home\" holds no"},
         {"root: {Probe: {}}", "Probe needs \"label\""},
