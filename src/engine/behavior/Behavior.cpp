@@ -29,7 +29,10 @@ int Behavior::EventCount(std::string_view event) const {
 
 void Behavior::OnCreate() {
     for (const auto& declared : _tree->variables) _variables.Set(declared.name, declared.initial);
-    for (const auto& [name, value] : _values.values) {
+    for (auto [name, value] : _values.values) {
+        // A vector may be given as an object, for where it stands.
+        const Ref<Object>* place = std::get_if<Ref<Object>>(&value);
+        if (place != nullptr && *place && _variables.Find<Vec3>(name)) value = (*place)->GetTransform().Position();
         const bool fits = std::visit(
             [&](const auto& given) { return _variables.Find<std::decay_t<decltype(given)>>(name) != nullptr; }, value);
         if (!fits) {

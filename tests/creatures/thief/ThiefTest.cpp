@@ -62,6 +62,19 @@ TEST_F(ThiefTest, ItComesOutTakesTheNearestTreasureAndCarriesItUnderground) {
     EXPECT_EQ(freeHoles, 2);
 }
 
+TEST_F(ThiefTest, WithNoHoleFreeItDigsOneAndGoesUnderThere) {
+    LoadCorner();
+    ASSERT_TRUE(StepUntil([&] { return Thief().HasTreasure(); }, 20.0f));
+    for (const char* hole : {"HoleA", "HoleB", "HoleC"}) Get<Hole>(hole).Entered();
+    ASSERT_TRUE(StepUntil([&] { return Thief().IsInside(); }, 20.0f));
+    const auto holes = FindComponents<Hole>();
+    ASSERT_EQ(holes.size(), 4u);
+    EXPECT_THAT(holes.back()->GetTransform().Position(), IsNear(TransformOf("DigSpot").Position()));
+    EXPECT_FALSE(holes.back()->IsEnterable());
+    EXPECT_THAT(TransformOf("ThiefCorner/Thief").Position() * Vec3(1, 0, 1),
+                IsNear(TransformOf("DigSpot").Position(), 0.3f));
+}
+
 TEST_F(ThiefTest, BittenItDropsItsTreasureAndLetGoOnTheGroundItTakesUpItsPlansAgain) {
     LoadCorner();
     ASSERT_TRUE(StepUntil([&] { return Thief().HasTreasure(); }, 20.0f));
