@@ -12,6 +12,10 @@
 #include "creatures/framework/PelmuManager.h"
 #include "creatures/framework/PelmuVoiceController.h"
 #include "creatures/guards/UniqueMolochBehavior.h"
+#include "creatures/thief/Pelmu.h"
+#include "creatures/thief/PelmuControllers.h"
+#include "creatures/thief/ThiefProps.h"
+#include "creatures/thief/ThiefTasks.h"
 #include "creatures/watchers/BloodSplash.h"
 #include "creatures/watchers/MonitoringMolochBehavior.h"
 #include "creatures/watchers/MonitoringMolochManager.h"
@@ -30,4 +34,10 @@ void RegisterCreatures(engine::Registry& registry) {
     registry.Add<MolochMover, MonitoringMolochBehavior, MonitoringPerformance, WarningPerformance>();
     registry.Add<MonitoringPlaySoundPerformance, MonitoringMolochManager, BloodSplashController, BloodSplash>();
     registry.Add<UniqueMolochBehavior>();
+    registry.Add<Pelmu, QZ::PelmuBehaviorController, QZ::PelmuAnimationController, QZ::PelmuController>();
+    registry.Add<Hole, TreasureManager, TreasureController, GetUp>();
+    registry.AddTasks<BackInside, CreateHole, EnterHole, GetTreasure, GoOutside, IdleUnderground, MoveTowards,
+                      OutOnTheGround, ReleaseTreasure, Rove>();
+    registry.AddTasks<CanEnterHole, FindEnterableHole, FindNearestObject, FindTarget, FindTreasure, HasTreasure,
+                      IsBitten, IsInside, RemainingTime, WithinSight>();
 }

@@ -5,6 +5,11 @@
 #include "engine/assets/Registry.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/behavior/Behavior.h"
+#include "engine/behavior/Tasks.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationArea.h"
+#include "engine/navigation/NavigationTasks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -32,6 +37,12 @@ void RegisterEngine(Registry& registry) {
     registry.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
     registry.Add<FixedJoint, SpringJoint, ConfigurableJoint>();
     registry.Add<Animator, SpringBone, ParticleSystem>();
+    registry.Add<Behavior>();
+    using namespace tasks;
+    registry.AddTasks<Sequence, Selector, Parallel, tasks::Repeat, Invert, Succeed>();
+    registry.AddTasks<tasks::Wait, WaitForEvent, tasks::SendEvent, SetTrigger, Call>();
+    registry.Add<NavigationArea, NavigationAgent>();
+    registry.AddTasks<MoveTo>();
     registry.Add<AudioListener, AudioSource, ReverbZone>();
     registry.Add<Camera, Fog, LineRenderer, MeshRenderer, SceneEnvironment, SkinnedMeshRenderer>();
     registry.Add<Canvas, CanvasGroup, RectTransform, Stack, Image, Text, WindowFade, StayInView>();

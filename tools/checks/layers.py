@@ -22,6 +22,8 @@ UPWARD = {
 # Libraries that any file may include. The game's main also reads its command line.
 EVERYWHERE = ("glm/", "fmt/")
 ONLY_IN = {"CLI/CLI.hpp": "app/Main.cpp"}
+# Libraries whose types stay in the engine's source files, out of all headers, the engine's own included.
+SOURCE_ONLY = ("recastnavigation/",)
 
 
 def includes(file):
@@ -48,7 +50,11 @@ def check(name, used):
     layer = LAYERS.index(name.split("/")[0])
     for bracket, header in includes(SOURCE / name):
         folder = header.split("/")[0]
-        if bracket == '"' and folder not in LAYERS:
+        if bracket == "<" and header.startswith(SOURCE_ONLY) and not name.startswith("engine/"):
+            yield f"includes <{header}>, which belongs inside the engine"
+        elif bracket == "<" and header.startswith(SOURCE_ONLY) and name.endswith(".h"):
+            yield f"includes <{header}> in a header; keep it in the source file"
+        elif bracket == '"' and folder not in LAYERS:
             yield f"write {header} with its whole path from src/"
         elif bracket == '"' and LAYERS.index(folder) > layer:
             if name.endswith(".cpp") and UPWARD.get(name, [None])[0] == folder:

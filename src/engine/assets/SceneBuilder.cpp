@@ -289,6 +289,21 @@ Object& BuildTemplate(const Node& document, std::string_view path, Scene& scene)
     return root;
 }
 
+Object& FindObjectFrom(Object& from, const Node& path) {
+    std::string_view rest = path.Text();
+    rest = rest.substr(0, rest.find(':'));
+    Transform* const self = &from.GetTransform();
+    if (rest.empty() || rest.starts_with('.')) return FollowPath(self, rest, path);
+    const std::string_view first = TakeSegment(rest);
+    if (first == "$") path.Fail("\"$\" can only be used in a template");
+    const std::span<Transform* const> roots = from.GetScene().Roots();
+    if (first.empty()) return FollowPath(FindShallowest(roots, TakeSegment(rest), path), rest, path);
+    for (Transform* scope = self; scope != nullptr; scope = scope->Parent()) {
+        if (Transform* found = FindShallowest(std::span(&scope, 1), first, path)) return FollowPath(found, rest, path);
+    }
+    return FollowPath(FindShallowest(roots, first, path), rest, path);
+}
+
 Component& RequireComponentByKey(const Object& object, std::string_view key, const Node& askedAt) {
     Component* component = FindComponentByKey(object, key);
     if (component == nullptr) askedAt.Fail(fmt::format("{} has no {}", object.Path(), key));
