@@ -38,7 +38,7 @@ void MonitoringMolochManager::Start() {
     if (stages->IsReady()) {
         OnReady();
     } else {
-        stages->OnReady.Add([this](const auto&) { OnReady(); });
+        stages->OnReady.Add(this, [this](const auto&) { OnReady(); });
         _isSubscribed = true;
     }
 }

@@ -62,13 +62,13 @@ protected:
 
 TEST_F(ElectricityTest, ANutInWaterSparksOnceShockingEachColliderWithinReach) {
     BeginWithNuts("_gimmickEventKey: SWITCH_ON");
-    auto& caster = *nuts[0]->GetComponentInChildren<ElectricCaster>();
+    const Ref<ElectricCaster> caster = nuts[0]->GetComponentInChildren<ElectricCaster>();
     Place(*nuts[0], {8.6f, 0.3f, 14.0f});
     StepSeconds(0.3f);
-    EXPECT_FALSE(nuts[0]);
+    EXPECT_FALSE(nuts[0]);  // spent, with its spark
+    EXPECT_FALSE(caster);
     EXPECT_EQ(shocks, 2);
     EXPECT_EQ(switchedOn, 1);
-    EXPECT_TRUE(caster.IsSparked());
 
     // Far from the reed, the other one shocks nothing; with its key unset it posts nothing.
     Place(*nuts[1], {6.0f, 0.3f, 12.5f});
