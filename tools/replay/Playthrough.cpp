@@ -259,7 +259,7 @@ void Playthrough::TapAtDesk(Control control, float seconds) {
 
 void Playthrough::CheckBeforeClick() {
     const std::optional<AimedAt> aimed = std::exchange(_aimedAt, std::nullopt);
-    if (const std::optional<std::string> problem = view_checks::PointedScreenOutOfView()) return Check(problem);
+    if (const std::optional<std::string> problem = view_checks::ScreensOutOfViewAtAClick()) return Check(problem);
     if (!aimed || !aimed->target) return;
     if (!_offscreen) _offscreen = std::make_unique<Offscreen>();
     if (std::optional<std::string> problem = view_checks::AimHiddenBySnake(*_offscreen, aimed->point)) {

@@ -7,6 +7,7 @@
 #include "engine/platform/Offscreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerInputModule.h"
 #include "engine/ui/Text.h"
@@ -128,6 +129,12 @@ std::vector<Vec3> CornersOf(const Canvas& outermost) {
     return corners;
 }
 
+bool HasButtonToPress(const Canvas& canvas) {
+    return std::ranges::any_of(canvas.GetObject().GetComponentsInChildren<Button>(), [](const Ref<Button>& button) {
+        return button->IsEnabled() && button->IsInteractable();
+    });
+}
+
 bool ShowsText(const Canvas& canvas) {
     return std::ranges::any_of(canvas.GetObject().GetComponentsInChildren<Text>(),
                                [](const Ref<Text>& text) { return text->IsEnabled() && !text->GetText().empty(); });
@@ -196,21 +203,40 @@ std::vector<Ref<Renderer>> SnakeSkin(const Transform& rig) {
 
 }  // namespace
 
-std::optional<std::string> PointedScreenOutOfView() {
+std::optional<std::string> ScreensOutOfViewAtAClick() {
     const Camera* camera = Camera::Main();
+    if (camera == nullptr) return std::nullopt;
+    const auto isOutOfView = [&](const Canvas& canvas) {
+        const std::optional<Shown> shown = Project(*camera, CornersOf(canvas));
+        return !shown || !IsWithinView(shown->outline);
+    };
+
     const Ref<EventSystem> events = EventSystem::Current();
     const auto* module = events ? events->GetObject().GetComponent<PointerInputModule>().Get() : nullptr;
     const PointerEvent* pointer = module != nullptr ? module->CurrentEventData() : nullptr;
-    if (camera == nullptr || pointer == nullptr || !pointer->currentRaycast.object) return std::nullopt;
+    const Canvas* pointed = nullptr;
+    if (pointer != nullptr && pointer->currentRaycast.object) {
+        pointed = dynamic_cast<const Canvas*>(pointer->currentRaycast.raycaster.Get());
+        while (pointed != nullptr && !IsOutermost(*pointed)) {
+            pointed = pointed->GetTransform().Parent()->GetObject().GetComponentInParents<Canvas>().Get();
+        }
+        if (pointed != nullptr && isOutOfView(*pointed)) {
+            return fmt::format("the screen {} is not wholly in view as {} is clicked", pointed->GetObject().Path(),
+                               pointer->currentRaycast.object->Path());
+        }
+    }
 
-    const auto* canvas = dynamic_cast<const Canvas*>(pointer->currentRaycast.raycaster.Get());
-    if (canvas == nullptr) return std::nullopt;
-    while (!IsOutermost(*canvas))
-        canvas = canvas->GetTransform().Parent()->GetObject().GetComponentInParents<Canvas>().Get();
-    const std::optional<Shown> shown = Project(*camera, CornersOf(*canvas));
-    if (shown && IsWithinView(shown->outline)) return std::nullopt;
-    return fmt::format("the screen {} is not wholly in view as {} is clicked", canvas->GetObject().Path(),
-                       pointer->currentRaycast.object->Path());
+    for (const Ref<Canvas>& canvas : Everywhere<Canvas>()) {
+        if (canvas.Get() == pointed || !canvas->IsEnabled() || !IsOutermost(*canvas)) continue;
+        const std::vector<Vec3> corners = CornersOf(*canvas);
+        const bool isNear = std::ranges::any_of(corners, [&](const Vec3& corner) {
+            return Distance(corner, camera->GetTransform().Position()) < kFarthestScreen;
+        });
+        if (corners.empty() || !isNear || !HasButtonToPress(*canvas) || !isOutOfView(*canvas)) continue;
+        return fmt::format("the screen {}, which has a button to press, is not wholly in view at a click",
+                           canvas->GetObject().Path());
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ScreensInTheWay() {
