@@ -13,6 +13,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Body.h"
 #include "foundation/routines/DelayInvoker.h"
+#include "gimmicks/electricity/ElectricCaster.h"
 #include "snake/SnakeControllerBase.h"
 #include "snake/travel/MoveInteraction.h"
 
@@ -40,8 +41,7 @@ void MonitoringMolochBehavior::Describe(Schema<MonitoringMolochBehavior>& schema
         .Required("_parentTransform", &MonitoringMolochBehavior::_parentTransform)
         .Field("_monitoringMoveInteractionList", &MonitoringMolochBehavior::_monitoringMoveInteractionList)
         .Field("_warningMoveInteractionList", &MonitoringMolochBehavior::_warningMoveInteractionList)
-        .Event("OnDisconnecet", &MonitoringMolochBehavior::OnDisconnecet)
-        .Operation("OnElectricShock", &MonitoringMolochBehavior::OnElectricShock);
+        .Event("OnDisconnecet", &MonitoringMolochBehavior::OnDisconnecet);
 }
 
 MonitoringMolochBehavior::MonitoringMolochBehavior() = default;
@@ -50,6 +50,7 @@ MonitoringMolochBehavior::~MonitoringMolochBehavior() = default;
 // A watcher that goes in the middle of a catch must not leave the bus or its points calling it.
 void MonitoringMolochBehavior::OnDestroy() {
     if (_isWaitingToFly) SystemManager::Instance()->Event().PlayerEventKeyDispatcher.RemoveAll(this);
+    if (_electricNotificator) _electricNotificator->OnElectricShockEvent.RemoveAll(this);
     ForgetPoints();
 }
 
@@ -68,6 +69,9 @@ void MonitoringMolochBehavior::Start() {
 
     SetActiveSpring(false);
     _billboard = GetComponentInParents<Billboard>();
+    _electricNotificator = GetComponentInChildren<Gimmick::ElectricNotificator>();
+    if (_electricNotificator)
+        _electricNotificator->OnElectricShockEvent.Add(this, &MonitoringMolochBehavior::OnElectricShock);
 
     for (Action::MoveInteraction* point : _monitoringMoveInteractionList) {
         if (point == nullptr) continue;
@@ -266,7 +270,7 @@ void MonitoringMolochBehavior::Disconnecet() {
 }
 
 // A spark reaches it once for each collider, and again through its notifier: only the first one counts.
-void MonitoringMolochBehavior::OnElectricShock() {
+void MonitoringMolochBehavior::OnElectricShock(Gimmick::ElectricCaster& /*caster*/) {
     if (!_isConnect) return;
     _animatorAccess->SetElectricShockTrigger();
     if (_jointConnector) _jointConnector->ForceDisconnect();

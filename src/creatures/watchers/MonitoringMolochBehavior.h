@@ -7,6 +7,7 @@
 #include "creatures/framework/IPelmu.h"
 #include "engine/physics/ContactListener.h"
 #include "foundation/sound/SoundSource.h"
+#include "gimmicks/electricity/IElectric.h"
 #include "gimmicks/joints/JointConnector.h"
 #include "keys/PlayerEventKey.h"
 
@@ -22,6 +23,10 @@ class SnakeControllerBase;
 
 namespace QZ::Accessors {
 class MonitoringMolochAnimatorAccess;
+}
+
+namespace QZ::Gimmick {
+class ElectricNotificator;
 }
 
 namespace QZ::Action {
@@ -46,6 +51,7 @@ enum class MonitoringIdleType { Normal, Warning };
 class MonitoringMolochBehavior : public Gimmick::TempStoreBase,
                                  public IPelmu,
                                  public Gimmick::IConnectable,
+                                 public Gimmick::IElectricConductor,
                                  public engine::ContactListener {
 public:
     static void Describe(engine::Schema<MonitoringMolochBehavior>& schema);
@@ -60,7 +66,7 @@ public:
     void UnBitten() override;
     void Surprised() override {}
     /// A spark tears it off its joint, once.
-    void OnElectricShock();
+    void OnElectricShock(Gimmick::ElectricCaster& caster) override;
 
     Gimmick::TempStoreData GetStoreData() override { return {}; }
     void Restore(const Gimmick::TempStoreData& data) override;
@@ -118,6 +124,7 @@ private:
     engine::Ref<MolochMover> _mover;
     engine::Ref<Accessors::MonitoringMolochAnimatorAccess> _animatorAccess;
     engine::Ref<Billboard> _billboard;
+    engine::Ref<Gimmick::ElectricNotificator> _electricNotificator;  ///< for colliders below it that carry no conductor
     System::AnimationEventManager _animationEventManager;
     Tuvesk::Vuvorire::Sound::SoundSource _flightSound;
     engine::Routine _countdown;
