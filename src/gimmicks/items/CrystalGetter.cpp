@@ -126,13 +126,22 @@ void CrystalDistributor::Distribute() {
         Log::Info("StageDataModel is not found.");
         return;
     }
-    const int length = static_cast<int>(_crystalGetterList.size());
-    if (!CanSplit(stage->TotalCrystal(), length, stage->MinRangeCrystal(), stage->MaxRangeCrystal())) return;
-
-    const auto counts = Split(stage->TotalCrystal(), length, stage->MinRangeCrystal(), stage->MaxRangeCrystal());
-    for (int index = 0; index < length; ++index) {
-        if (_crystalGetterList[index]) _crystalGetterList[index]->SetPoolCount(counts[index]);
+    // A getter with a fixed store keeps it, and the others share what is left of the stage's total.
+    std::vector<CrystalGetter*> shared;
+    int total = stage->TotalCrystal();
+    for (const Ref<CrystalGetter>& getter : _crystalGetterList) {
+        if (!getter) continue;
+        if (getter->FixGetter()) {
+            total -= getter->FixCount();
+        } else {
+            shared.push_back(getter.Get());
+        }
     }
+    const int length = static_cast<int>(shared.size());
+    if (!CanSplit(total, length, stage->MinRangeCrystal(), stage->MaxRangeCrystal())) return;
+
+    const auto counts = Split(total, length, stage->MinRangeCrystal(), stage->MaxRangeCrystal());
+    for (int index = 0; index < length; ++index) shared[index]->SetPoolCount(counts[index]);
 }
 
 }  // namespace QZ

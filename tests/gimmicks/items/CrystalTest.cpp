@@ -31,9 +31,16 @@ protected:
     }
 
     /// What each of so many getters holds in `ST02`.
-    std::vector<int> Distribute(int count) {
+    /// The pools of `count` getters sharing a distributor, after as many with these fixed stores.
+    std::vector<int> Distribute(int count, const std::vector<int>& fixed = {}) {
         std::string scene;
         std::string list;
+        for (int index = 0; index < std::ssize(fixed); ++index) {
+            scene +=
+                fmt::format("- {{name: F{}, components: {{CrystalGetter: {{_fixGetter: true, _fixCount: {}}}}}}}\n",
+                            index, fixed[index]);
+            list += fmt::format("F{},", index);
+        }
         for (int index = 0; index < count; ++index) {
             scene += fmt::format("- {{name: G{}, components: {{CrystalGetter: }}}}\n", index);
             list += fmt::format("G{},", index);
@@ -130,6 +137,15 @@ TEST_F(CrystalTest, DistributorSpreadsTheTotalWithinItsBoundsOrNotAtAll) {
 
     EXPECT_THAT(Distribute(1), Each(0));
     EXPECT_THAT(Distribute(stage->TotalCrystal() / stage->MinRangeCrystal() + 1), Each(0));
+}
+
+TEST_F(CrystalTest, DistributorLeavesFixedStoresAndSharesTheRest) {
+    using namespace testing;
+    const auto stage = ModelAllocator::GetOrCreateModel<StageDataModel>("ST02");
+    const auto shares = Distribute(8, {2, 2, 1});
+    EXPECT_EQ(std::reduce(shares.begin(), shares.end()), stage->TotalCrystal());
+    EXPECT_THAT(shares, Contains(1).Times(1));  // the shared pools are never below the stage's least
+    EXPECT_THAT(shares, Contains(2).Times(2));
 }
 
 }  // namespace
