@@ -5,7 +5,10 @@
 #include "creatures/accessors/PelmuAnimatorAccess.h"
 #include "creatures/boss/KingMoloch.h"
 #include "creatures/boss/KingMolochAnimManager.h"
+#include "creatures/boss/KingMolochAudioManager.h"
+#include "creatures/boss/KingMolochBarrier.h"
 #include "creatures/boss/KingMolochBomb.h"
+#include "creatures/boss/KingMolochGuard.h"
 #include "creatures/captives/EroiBehavior.h"
 #include "creatures/captives/EroiMover.h"
 #include "creatures/captives/GoalArea.h"
@@ -37,7 +40,8 @@ void RegisterCreatures(engine::Registry& registry) {
     registry.Add<MolochMover, MonitoringMolochBehavior, MonitoringPerformance, WarningPerformance>();
     registry.Add<MonitoringPlaySoundPerformance, MonitoringMolochManager, BloodSplashController, BloodSplash>();
     registry.Add<UniqueMolochBehavior>();
-    registry.Add<QZ::AI::KingMoloch, QZ::AI::KingMolochAnimManager, QZ::AI::KingMolochBomb>();
+    registry.Add<QZ::AI::KingMoloch, QZ::AI::KingMolochAnimManager, QZ::AI::KingMolochAudioManager,
+                 QZ::AI::KingMolochBarrier, QZ::AI::KingMolochBomb, QZ::AI::KingMolochGuard>();
     registry.Add<Pelmu, QZ::PelmuBehaviorController, QZ::PelmuAnimationController, QZ::PelmuController>();
     registry.Add<Hole, TreasureManager, TreasureController, GetUp>();
     registry.AddTasks<BackInside, CreateHole, EnterHole, GetTreasure, GoOutside, IdleUnderground, MoveTowards,

@@ -2,7 +2,10 @@
 
 #include "core/hub/SystemManager.h"
 #include "creatures/boss/KingMolochAnimManager.h"
+#include "creatures/boss/KingMolochAudioManager.h"
+#include "creatures/boss/KingMolochBarrier.h"
 #include "creatures/boss/KingMolochBomb.h"
+#include "creatures/boss/KingMolochGuard.h"
 #include "engine/animation/NameHash.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -67,7 +70,7 @@ bool KingMolochContext::IsAngry() const {
 
 void KingMolochContext::Damage(KingMolochBomb* bomb) {
     if (!IsStun()) return;
-    if (_owner->Life() == KingMolochMetaAI::Turn3Life) {
+    if (_owner->Life() == kTurn3Life) {
         To<KingMolochDyingState>(bomb);
     } else {
         To<KingMolochDamageState>(bomb);
@@ -77,7 +80,7 @@ void KingMolochContext::Damage(KingMolochBomb* bomb) {
 void KingMolochContext::ReturnToIdle() {
     if (Is<KingMolochRampageState>()) {
         To<KingMolochTransitionWaitState>();
-    } else if (KingMolochMetaAI::TurnOfLife(_owner->Life()) == Turn::Third) {
+    } else if (TurnOfLife(_owner->Life()) == Turn::Third) {
         To<KingMolochLifeMinState>();
     } else {
         To<KingMolochLifeMaxState>();
@@ -138,14 +141,15 @@ void KingMolochContext::RecoveryDamage() {
 // --- boss ----------------------------------------------------------------------------------------------------------
 
 void KingMoloch::Describe(Schema<KingMoloch>& schema) {
-    schema.Event("OnAngryEnd", &KingMoloch::OnAngryEnd)
+    schema.Required("_barrier", &KingMoloch::_barrier)
+        .Required("_guard", &KingMoloch::_guard)
+        .Event("OnAngryEnd", &KingMoloch::OnAngryEnd)
         .Event("OnRampage", &KingMoloch::OnRampage)
         .Event("OnRampageEnd", &KingMoloch::OnRampageEnd)
         .Field("_kingMolochBloodPrefab", &KingMoloch::_kingMolochBloodPrefab)
         .Field("_attackIntervalMin", &KingMoloch::_attackIntervalMin)
         .Field("_attackIntervalMax", &KingMoloch::_attackIntervalMax)
         .Field("_stunStar", &KingMoloch::_stunStar)
-        .Field("_guradStartOffset", &KingMoloch::_guradStartOffset)
         .Field("_life", &KingMoloch::_life)
         .Field("_uvulaLife", &KingMoloch::_uvulaLife);
 }
@@ -207,11 +211,16 @@ void KingMoloch::PlayState(int fullPathHash, Callback callback) {
 }
 
 void KingMoloch::PlaySE(SoundKey key) {
-    SystemManager::Instance()->Sound().PlaySE(key, &GetTransform());
+    if (const auto audio = KingMolochAudioManager::Instance()) audio->PlaySE(key, &GetTransform());
 }
 
 void KingMoloch::Post(KingMolochEventKey key) {
     SystemManager::Instance()->Event().SendKingMolochEventID(key);
+}
+
+bool KingMoloch::GuradCheck(const Vec3& position, const Vec3& direction, float power, float scale,
+                            std::optional<RayHit>& hit, float& reachedTime, bool needsBarrier) {
+    return _guard->Check(position, direction, power, scale, hit, reachedTime, needsBarrier);
 }
 
 void KingMoloch::GuardReaction(const Vec3& hitPosition, float reachedTime) {
@@ -223,7 +232,7 @@ void KingMoloch::AngryReaction(const Vec3& hitPosition, float reachedTime) {
 }
 
 float KingMoloch::GetBarrierStartTime(float reachedTime) const {
-    return std::max(0.0f, reachedTime - _guradStartOffset);
+    return std::max(0.0f, reachedTime - _barrier->GuradStartOffset());
 }
 
 void KingMoloch::StartBarrierCoutndown(float count, Callback callback) {
@@ -236,14 +245,16 @@ Routine KingMoloch::BarrierCountdown(float count, Callback callback) {
     callback();
 }
 
-void KingMoloch::Guard(const Vec3&) {
+void KingMoloch::Guard(const Vec3& position) {
     SetTrigger(kGuard, kGuardState, [this] { GuardEndHandler(); });
+    _barrier->Guard(position);
     PlaySE(SoundKey::SE_BOSS_GUARD);
     Post(KingMolochEventKey::GUARD_START);
 }
 
-void KingMoloch::Angry(const Vec3&) {
+void KingMoloch::Angry(const Vec3& position) {
     SetTrigger(kAngry);
+    _barrier->Angry(position);
     Post(KingMolochEventKey::ANGRY_START);
     Post(KingMolochEventKey::GUARD_START);
 }
@@ -258,20 +269,23 @@ void KingMoloch::StunShock() {
 }
 
 void KingMoloch::ShowStar() {
-    _stunSound = SystemManager::Instance()->Sound().PlaySE(SoundKey::SE_BOSS_PIYOPIYO, &GetTransform());
+    if (const auto audio = KingMolochAudioManager::Instance()) audio->PlayStunSE(&GetTransform());
     if (_stunStar) _stunStar->SetActive(true);
 }
 
 void KingMoloch::HideStar() {
-    if (_stunSound) std::exchange(_stunSound, {}).Stop();
+    if (const auto audio = KingMolochAudioManager::Instance()) audio->StopStunSE();
     if (_stunStar) _stunStar->SetActive(false);
 }
 
 void KingMoloch::HideBarrier() {
+    _barrier->Hide();
     Post(KingMolochEventKey::BARRIER_BREAK);
 }
 
-void KingMoloch::ShowBarrier() {}
+void KingMoloch::ShowBarrier() {
+    _barrier->Show();
+}
 
 void KingMoloch::ForceIdle() {
     PlayState(kIdleState);
@@ -384,6 +398,7 @@ void KingMoloch::OnAnimAttackHandler() {
 
 void KingMoloch::OnAnimRampageHandler() {
     Log::Info("Rampage!");
+    _barrier->BarrierAttack();
     OnRampage();
 }
 

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/hub/EventKeys.h"
-#include "creatures/boss/KingMolochMetaAI.h"
 #include "creatures/boss/KingMolochStates.h"
+#include "creatures/boss/KingMolochTurn.h"
 #include "engine/Engine.h"
 #include "engine/physics/ContactListener.h"
-#include "foundation/sound/SoundSource.h"
+#include "engine/physics/Physics.h"
 #include "keys/SoundKey.h"
 
 namespace engine {
@@ -17,6 +17,8 @@ class ParticleSystem;
 namespace QZ::AI {
 
 class KingMolochAnimManager;
+class KingMolochBarrier;
+class KingMolochGuard;
 
 /// Turns every outside cause (a bomb, a shock, a falling statue, a predicted shot, a bite on the uvula, the wake-up)
 /// into a change of the boss's state. It keeps nothing of its own: every answer comes from the boss.
@@ -74,6 +76,9 @@ public:
     void SetUvulaLife(int uvulaLife) { _uvulaLife = uvulaLife; }
     bool IsDeathPlayed() const { return _isDead; }
 
+    /// Whether the cannon's shot will reach the boss or, when `needsBarrier`, its barrier, and after how long.
+    bool GuradCheck(const engine::Vec3& position, const engine::Vec3& direction, float power, float scale,
+                    std::optional<engine::RayHit>& hit, float& reachedTime, bool needsBarrier);
     void GuardReaction(const engine::Vec3& hitPosition, float reachedTime);
     void AngryReaction(const engine::Vec3& hitPosition, float reachedTime);
     float GetBarrierStartTime(float reachedTime) const;
@@ -134,20 +139,20 @@ private:
     void OnAnimKingChairBreakHandler();
     void OnAnimDyingEndHandler();
 
+    engine::Ref<KingMolochBarrier> _barrier;
+    engine::Ref<KingMolochGuard> _guard;
     engine::Asset<engine::Template> _kingMolochBloodPrefab;
     float _attackIntervalMin = 10.0f;  ///< seconds
     float _attackIntervalMax = 20.0f;  ///< seconds
     engine::Ref<engine::Object> _stunStar;
-    float _guradStartOffset = 0.15f;  ///< seconds before the shot arrives that the barrier goes up
     std::unique_ptr<KingMolochContext> _context;
     std::unique_ptr<KingMolochBrainBase> _brain;
     std::unique_ptr<KingMolochFSM> _fsm;
-    int _life = KingMolochMetaAI::StartLife;
+    int _life = kStartLife;
     int _uvulaLife = 3;  ///< bites on the uvula needed after the last hit
     bool _isDead = false;
     engine::Ref<KingMolochAnimManager> _animManager;
     engine::Ref<engine::ParticleSystem> _kingMolochBlood;
-    Tuvesk::Vuvorire::Sound::SoundSource _stunSound;
 };
 
 }  // namespace QZ::AI

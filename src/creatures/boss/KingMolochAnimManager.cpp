@@ -31,12 +31,12 @@ void KingMolochAnimManager::OnCreate() {
 
 void KingMolochAnimManager::SetTrigger(int triggerHash, int fullPathHash, Callback callback) {
     _animator->SetTrigger(NameId(triggerHash));
-    if (callback) StartRoutine(WaitForState(fullPathHash, std::move(callback)));
+    if (callback) RestartRoutine(_wait, WaitForState(fullPathHash, std::move(callback)));
 }
 
 void KingMolochAnimManager::Play(int fullPathHash, Callback callback) {
     _animator->Play(NameId(fullPathHash));
-    if (callback) StartRoutine(WaitForState(fullPathHash, std::move(callback)));
+    if (callback) RestartRoutine(_wait, WaitForState(fullPathHash, std::move(callback)));
 }
 
 Routine KingMolochAnimManager::WaitForState(int fullPathHash, Callback callback) {

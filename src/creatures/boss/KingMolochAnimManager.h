@@ -55,6 +55,7 @@ private:
     engine::Routine WaitForState(int fullPathHash, engine::Callback callback);
 
     engine::Ref<engine::Animator> _animator;
+    engine::Routine _wait;  ///< one at a time: a new one drops the callback of the last
 };
 
 }  // namespace QZ::AI

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "creatures/boss/BossScene.h"
 #include "creatures/boss/KingMoloch.h"
 #include "creatures/boss/KingMolochBomb.h"
 #include "engine/physics/Body.h"
@@ -14,13 +15,7 @@ namespace {
 class KingMolochTest : public GameTest {
 protected:
     void SetUp() override {
-        Load(R"(
-- name: Boss
-  position: [0, 2, 10]
-  components:
-    SphereCollider: {radius: 2}
-    KingMoloch: {_attackIntervalMin: 1, _attackIntervalMax: 1}
-)");
+        Load(kBoss);
         Step();
         boss = &Get<KingMoloch>("Boss");
         Bus().KingMolochEventKeyDispatcher.Add([&](KingMolochEventKey key) { posts.push_back(key); });
