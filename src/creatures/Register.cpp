@@ -9,6 +9,8 @@
 #include "creatures/boss/KingMolochBarrier.h"
 #include "creatures/boss/KingMolochBomb.h"
 #include "creatures/boss/KingMolochGuard.h"
+#include "creatures/boss/KingMolochLookAt.h"
+#include "creatures/boss/KingMolochReceivers.h"
 #include "creatures/captives/EroiBehavior.h"
 #include "creatures/captives/EroiMover.h"
 #include "creatures/captives/GoalArea.h"
@@ -40,8 +42,12 @@ void RegisterCreatures(engine::Registry& registry) {
     registry.Add<MolochMover, MonitoringMolochBehavior, MonitoringPerformance, WarningPerformance>();
     registry.Add<MonitoringPlaySoundPerformance, MonitoringMolochManager, BloodSplashController, BloodSplash>();
     registry.Add<UniqueMolochBehavior>();
-    registry.Add<QZ::AI::KingMoloch, QZ::AI::KingMolochAnimManager, QZ::AI::KingMolochAudioManager,
-                 QZ::AI::KingMolochBarrier, QZ::AI::KingMolochBomb, QZ::AI::KingMolochGuard>();
+    registry
+        .Add<QZ::AI::KingMoloch, QZ::AI::KingMolochAnimManager, QZ::AI::KingMolochAudioManager,
+             QZ::AI::KingMolochBarrier, QZ::AI::KingMolochBomb, QZ::AI::KingMolochGuard, QZ::AI::KingMolochLookAt>();
+    registry.Add<QZ::AI::KingMolochElectricConductor, QZ::AI::KingMolochExplosionReceiver, QZ::AI::StoneStatueBreaker,
+                 QZ::AI::KingMolochBreakable, QZ::Gimmick::KingMolochDamageReceiver,
+                 QZ::Action::KingMolochBiteInteraction>();
     registry.Add<Pelmu, QZ::PelmuBehaviorController, QZ::PelmuAnimationController, QZ::PelmuController>();
     registry.Add<Hole, TreasureManager, TreasureController, GetUp>();
     registry.AddTasks<BackInside, CreateHole, EnterHole, GetTreasure, GoOutside, IdleUnderground, MoveTowards,
