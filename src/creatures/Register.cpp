@@ -10,7 +10,11 @@
 #include "creatures/boss/KingMolochBomb.h"
 #include "creatures/boss/KingMolochGuard.h"
 #include "creatures/boss/KingMolochLookAt.h"
+#include "creatures/boss/KingMolochMetaAI.h"
 #include "creatures/boss/KingMolochReceivers.h"
+#include "creatures/boss/KingMolochStage.h"
+#include "creatures/boss/KingMolochTalk.h"
+#include "creatures/boss/Princess.h"
 #include "creatures/captives/EroiBehavior.h"
 #include "creatures/captives/EroiMover.h"
 #include "creatures/captives/GoalArea.h"
@@ -48,6 +52,9 @@ void RegisterCreatures(engine::Registry& registry) {
     registry.Add<QZ::AI::KingMolochElectricConductor, QZ::AI::KingMolochExplosionReceiver, QZ::AI::StoneStatueBreaker,
                  QZ::AI::KingMolochBreakable, QZ::Gimmick::KingMolochDamageReceiver,
                  QZ::Action::KingMolochBiteInteraction>();
+    registry
+        .Add<QZ::AI::KingMolochMetaAI, QZ::AI::KingMolochStage, QZ::AI::KingMolochStarter, QZ::AI::HelpSignBoard,
+             QZ::AI::KingMolochTalkHandler, QZ::AI::KingMolochTalk, QZ::AI::PrincessEloi, QZ::AI::LastPrincessEloi>();
     registry.Add<Pelmu, QZ::PelmuBehaviorController, QZ::PelmuAnimationController, QZ::PelmuController>();
     registry.Add<Hole, TreasureManager, TreasureController, GetUp>();
     registry.AddTasks<BackInside, CreateHole, EnterHole, GetTreasure, GoOutside, IdleUnderground, MoveTowards,

@@ -17,6 +17,8 @@ public:
     bool IsUnexplodedBomb() const { return _isUnexplodedBomb; }
     void SetIsUnexplodedBomb(bool unexploded) { _isUnexplodedBomb = unexploded; }
     bool HasUnexploded() const { return _hasUnexploded; }
+    /// It has gone off, been put out or become a dud.
+    bool IsSpent() const { return _hasUnexploded || !IsCatchedFire(); }
 
     /// Makes it a dud at once: the fuse stops with its fire and sound, so it can no longer go off.
     void Unexplode();

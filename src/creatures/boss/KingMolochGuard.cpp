@@ -78,6 +78,8 @@ bool KingMolochGuard::Check(const Vec3& position, const Vec3& direction, float p
         previous = current;
     }
 
+    // Out of the way at once: it is removed only after the frame, and a second shot in this frame would meet it.
+    probe.SetActive(false);
     probe.Destroy();
     _lastPosition = position;
     _lastPower = power;
