@@ -3,6 +3,18 @@
 #include "creatures/accessors/EroiAnimatorAccess.h"
 #include "creatures/accessors/MolochAnimatorAccess.h"
 #include "creatures/accessors/PelmuAnimatorAccess.h"
+#include "creatures/boss/KingMoloch.h"
+#include "creatures/boss/KingMolochAnimManager.h"
+#include "creatures/boss/KingMolochAudioManager.h"
+#include "creatures/boss/KingMolochBarrier.h"
+#include "creatures/boss/KingMolochBomb.h"
+#include "creatures/boss/KingMolochGuard.h"
+#include "creatures/boss/KingMolochLookAt.h"
+#include "creatures/boss/KingMolochMetaAI.h"
+#include "creatures/boss/KingMolochReceivers.h"
+#include "creatures/boss/KingMolochStage.h"
+#include "creatures/boss/KingMolochTalk.h"
+#include "creatures/boss/Princess.h"
 #include "creatures/captives/EroiBehavior.h"
 #include "creatures/captives/EroiMover.h"
 #include "creatures/captives/GoalArea.h"
@@ -34,6 +46,15 @@ void RegisterCreatures(engine::Registry& registry) {
     registry.Add<MolochMover, MonitoringMolochBehavior, MonitoringPerformance, WarningPerformance>();
     registry.Add<MonitoringPlaySoundPerformance, MonitoringMolochManager, BloodSplashController, BloodSplash>();
     registry.Add<UniqueMolochBehavior>();
+    registry
+        .Add<QZ::AI::KingMoloch, QZ::AI::KingMolochAnimManager, QZ::AI::KingMolochAudioManager,
+             QZ::AI::KingMolochBarrier, QZ::AI::KingMolochBomb, QZ::AI::KingMolochGuard, QZ::AI::KingMolochLookAt>();
+    registry.Add<QZ::AI::KingMolochElectricConductor, QZ::AI::KingMolochExplosionReceiver, QZ::AI::StoneStatueBreaker,
+                 QZ::AI::KingMolochBreakable, QZ::Gimmick::KingMolochDamageReceiver,
+                 QZ::Action::KingMolochBiteInteraction>();
+    registry
+        .Add<QZ::AI::KingMolochMetaAI, QZ::AI::KingMolochStage, QZ::AI::KingMolochStarter, QZ::AI::HelpSignBoard,
+             QZ::AI::KingMolochTalkHandler, QZ::AI::KingMolochTalk, QZ::AI::PrincessEloi, QZ::AI::LastPrincessEloi>();
     registry.Add<Pelmu, QZ::PelmuBehaviorController, QZ::PelmuAnimationController, QZ::PelmuController>();
     registry.Add<Hole, TreasureManager, TreasureController, GetUp>();
     registry.AddTasks<BackInside, CreateHole, EnterHole, GetTreasure, GoOutside, IdleUnderground, MoveTowards,
