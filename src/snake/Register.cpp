@@ -21,6 +21,7 @@
 #include "snake/pointer/SnakePointer.h"
 #include "snake/routes/RouteEventManager.h"
 #include "snake/routes/RouteHolder.h"
+#include "snake/routes/RouteMapper.h"
 #include "snake/spline/SnakeCollider.h"
 #include "snake/spline/SnakeSpline.h"
 #include "snake/spline/SplineNode.h"
@@ -42,7 +43,7 @@ void RegisterSnake(engine::Registry& registry) {
                  NoReadIconTalkInteraction, UIInteraction>();
     registry.Add<InteractionReticle, QZUIPointer, SnakeInteractionReticle, SnakePointer>();
     registry.Add<BezierRouteHolder, SinRouteHolder, SplineRouteHolder, RouteControlPoint, RouteControlPointAnimator,
-                 RouteEventManager>();
+                 RouteEventManager, RouteMapper, RouteNode>();
     registry.Add<MoveInteraction, MoveInteractionDeltaThreshold, MoveInteractionRigidStop, MoveInteractionStatusLock,
                  WarpInteraction>();
     registry.Add<ArrivalView, BiteFixer, GoalPerformance, MovePointCameraSetting, PlaySoundPerformance>();
