@@ -22,6 +22,7 @@
 #include "snake/routes/RouteEventManager.h"
 #include "snake/routes/RouteHolder.h"
 #include "snake/routes/RouteMapper.h"
+#include "snake/routes/RouteUVScrollers.h"
 #include "snake/spline/SnakeCollider.h"
 #include "snake/spline/SnakeSpline.h"
 #include "snake/spline/SplineNode.h"
@@ -43,7 +44,7 @@ void RegisterSnake(engine::Registry& registry) {
                  NoReadIconTalkInteraction, UIInteraction>();
     registry.Add<InteractionReticle, QZUIPointer, SnakeInteractionReticle, SnakePointer>();
     registry.Add<BezierRouteHolder, SinRouteHolder, SplineRouteHolder, RouteControlPoint, RouteControlPointAnimator,
-                 RouteEventManager, RouteMapper, RouteNode>();
+                 RouteEventManager, RouteMapper, RouteNode, RouteUVScroller, ToguroUVScroller>();
     registry.Add<MoveInteraction, MoveInteractionDeltaThreshold, MoveInteractionRigidStop, MoveInteractionStatusLock,
                  WarpInteraction>();
     registry.Add<ArrivalView, BiteFixer, GoalPerformance, MovePointCameraSetting, PlaySoundPerformance>();

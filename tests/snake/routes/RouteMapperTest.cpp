@@ -1,6 +1,8 @@
+#include "engine/render/Renderer.h"
 #include "keys/TagDef.h"
 #include "snake/routes/RouteHolder.h"
 #include "snake/routes/RouteMapper.h"
+#include "snake/routes/RouteUVScrollers.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -9,11 +11,11 @@ using namespace QZ;
 namespace {
 
 /// Four bones a unit apart along z, the head deepest, and straight routes along z: an idle one of 4 and a reach of 4
-/// on from its end.
+/// on from its end. Two skins slide a property "_Slide".
 class RouteMapperScene : public WorldTest {
 protected:
     RouteMapperScene() {
-        registry.Add<SplineRouteHolder, RouteControlPoint, RouteMapper, RouteNode>();
+        registry.Add<SplineRouteHolder, RouteControlPoint, RouteMapper, RouteNode, RouteUVScroller, ToguroUVScroller>();
         registry.AddTag(TagDef::IgnoreSnakeBone);
         registry.AddTag(TagDef::SnakeHeadBone);
         Load(R"(
@@ -41,6 +43,14 @@ protected:
             position: [0, 0, 1]
             children:
             - {name: Head, tag: SnakeHeadBone, position: [0, 0, 1]}
+- name: Skin
+  components:
+    MeshRenderer: {mesh: Cube}
+    RouteUVScroller: {_routeMapper: Snake, _scrollScale: 0.5, _propertyName: _Slide}
+- name: Coil
+  components:
+    MeshRenderer: {mesh: Cube}
+    ToguroUVScroller: {_scrollSpeed: 0.25, _propertyName: _Slide}
 )");
         Step();
     }
@@ -234,6 +244,36 @@ TEST_F(RouteMapperTest, ASnakeOfOneBoneIsRefused) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("two bones")));
     EXPECT_FALSE(stub.IsInitialized());
     stub.UpdateRoute(true);
+}
+
+TEST_F(RouteMapperTest, TheSkinSlidesByWhatTheChainGainsAndLoses) {
+    mapper.SetRange(1.0f);
+    mapper.AddRoute(RouteOf("Idle"), second, true);
+    Step();
+    const auto slide = [&](std::string_view name) {
+        return Get<Renderer>(name).OwnMaterial()->GetVector(PropertyId("_Slide"));
+    };
+    Step();
+    const float before = slide("Skin").y;
+    EXPECT_EQ(slide("Skin"), Vec4(0, before, 0, 0));
+
+    mapper.AddRoute(RouteOf("Reach"), second, true);
+    Step();
+    EXPECT_NEAR(slide("Skin").y, before - 2.0f, 0.01f);
+    mapper.PopRoute(second, true);
+    Step();
+    EXPECT_NEAR(slide("Skin").y, before, 0.01f);
+
+    ToguroUVScroller& coil = Get<ToguroUVScroller>("Coil");
+    Get<Renderer>("Coil").OwnMaterial()->SetVector(PropertyId("_Slide"), {1, 2, 3, 4});
+    Step(2);
+    EXPECT_EQ(slide("Coil"), Vec4(1, 2, 3, 4));  // switched off, it writes nothing
+    coil.SetScrollEnabled(true);
+    Step(2);
+    EXPECT_EQ(slide("Coil"), Vec4(0, 0, 0, 0.5f));  // it writes what it read when it was made
+    coil.SetIsReverse(true);
+    Step();
+    EXPECT_EQ(slide("Coil"), Vec4(0, 0, 0, 0.25f));
 }
 
 }  // namespace
