@@ -26,6 +26,7 @@
 #include "snake/spline/SnakeCollider.h"
 #include "snake/spline/SnakeSpline.h"
 #include "snake/spline/SplineNode.h"
+#include "snake/tension/BiteTension.h"
 #include "snake/travel/MovePointHandlers.h"
 #include "snake/travel/MovingPoints.h"
 #include "snake/travel/PlaySoundPerformance.h"
@@ -45,6 +46,7 @@ void RegisterSnake(engine::Registry& registry) {
     registry.Add<InteractionReticle, QZUIPointer, SnakeInteractionReticle, SnakePointer>();
     registry.Add<BezierRouteHolder, SinRouteHolder, SplineRouteHolder, RouteControlPoint, RouteControlPointAnimator,
                  RouteEventManager, RouteMapper, RouteNode, RouteUVScroller, ToguroUVScroller>();
+    registry.Add<BiteTension, SpringMove>();
     registry.Add<MoveInteraction, MoveInteractionDeltaThreshold, MoveInteractionRigidStop, MoveInteractionStatusLock,
                  WarpInteraction>();
     registry.Add<ArrivalView, BiteFixer, GoalPerformance, MovePointCameraSetting, PlaySoundPerformance>();
