@@ -19,10 +19,12 @@
 #include "snake/pointer/QZUIPointer.h"
 #include "snake/pointer/SnakeInteractionReticle.h"
 #include "snake/pointer/SnakePointer.h"
+#include "snake/routes/RouteActions.h"
 #include "snake/routes/RouteEventManager.h"
 #include "snake/routes/RouteHolder.h"
 #include "snake/routes/RouteMapper.h"
 #include "snake/routes/RouteUVScrollers.h"
+#include "snake/routes/SnakeController.h"
 #include "snake/spline/SnakeCollider.h"
 #include "snake/spline/SnakeSpline.h"
 #include "snake/spline/SplineNode.h"
@@ -46,7 +48,7 @@ void RegisterSnake(engine::Registry& registry) {
     registry.Add<InteractionReticle, QZUIPointer, SnakeInteractionReticle, SnakePointer>();
     registry.Add<BezierRouteHolder, SinRouteHolder, SplineRouteHolder, RouteControlPoint, RouteControlPointAnimator,
                  RouteEventManager, RouteMapper, RouteNode, RouteUVScroller, ToguroUVScroller>();
-    registry.Add<BiteTension, SpringMove>();
+    registry.Add<BiteTension, SpringMove, SnakeBiteAction, SnakeController, SnakeMoveAction>();
     registry.Add<MoveInteraction, MoveInteractionDeltaThreshold, MoveInteractionRigidStop, MoveInteractionStatusLock,
                  WarpInteraction>();
     registry.Add<ArrivalView, BiteFixer, GoalPerformance, MovePointCameraSetting, PlaySoundPerformance>();

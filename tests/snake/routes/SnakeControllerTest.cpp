@@ -1,0 +1,185 @@
+#include "engine/physics/Body.h"
+#include "snake/PointerTest.h"
+#include "snake/interactions/BiteInteraction.h"
+#include "snake/routes/RouteActions.h"
+#include "snake/routes/RouteMapper.h"
+#include "snake/routes/SnakeController.h"
+#include "snake/tension/BiteTension.h"
+
+using namespace engine;
+using namespace QZ;
+using namespace QZ::Action;
+
+namespace {
+
+/// A route snake of eight bones in a ready stage, with a crate to bite and a point to move to.
+class SnakeControllerTest : public PointerTest {
+protected:
+    SnakeControllerTest() {
+        WriteContent(
+            "templates/weight.yaml",
+            "name: Weight\ncomponents: {SphereCollider: {radius: 0.1}, Body: {useGravity: false}, SpringMove: }\n");
+        std::string bones = "[{name: Bone7, tag: SnakeHeadBone}]";
+        for (int i = 6; i >= 0; --i)
+            bones = fmt::format("[{{name: Bone{}, position: [0, 0, 0.2], children: {}}}]", i, bones);
+        EnterStage();
+        Load(fmt::format(R"(
+- name: Crate
+  position: [0, 0, 10]
+  components: {{BoxCollider: , Body: {{useGravity: false}}, BiteInteraction: }}
+- {{template: templates/ui/event-system}}
+- name: Rig
+  components:
+    Player: {{_camera: Camera, _snake: Snake, _startFadeInDuration: 0.1}}
+  children:
+    - {{name: Camera, tag: MainCamera, components: {{Camera: , Fade: }}}}
+    - {{name: Hand, template: templates/snake/hand, components: {{SnakePointer: {{_reticle: Reticle, _lineRenderer: Laser}}}}}}
+    - {{name: Reticle, template: templates/snake/reticle}}
+    - name: Snake
+      components:
+        SnakeController:
+          _snakeActionData: tables/SnakeActionData
+          _snakePointer: Hand
+          _reticle: Reticle
+          _mainBody: Body
+          _routeMapper: Body
+          _headControlPoint: IdleHead
+          _prevControlPoint: IdleMiddle
+          _biteStartControlPoint: BiteStart
+          _biteSyncHeadControlPoint: BiteSync
+          _moveStartControlPoint: MoveStart
+          _moveSyncHeadControlPoint: MoveSync
+          _biteTenshon: Tension
+          _idleRouteHolder: Idle
+          _cameraAnchor: Camera
+        SnakeMoveAction: {{_moveRouteHolder: MoveRoute, _moveAnimation: {{Duration: 0.2}}}}
+        SnakeBiteAction:
+          _biteEffect: Sparks
+          _forceUnbiteEffect: Sparks
+          _biteBezier: BiteRoute
+          _biteTargetHead: BiteEnd
+          _biteStartAnimation: {{Duration: 0.3}}
+          _biteBackAnimation: {{Duration: 0.3}}
+          _biteForceBackAnimation: {{Duration: 0.2}}
+          _tentionAnimation: {{Duration: 0.2}}
+          _tentionBackAnimation: {{Duration: 0.2}}
+          _forceTentionBackAnimation: {{Duration: 0.2}}
+        SnakeTalkAction:
+      children:
+        - {{name: Laser, template: templates/snake/laser}}
+        - {{name: Sparks, active: false, components: {{ParticleSystem: }}}}
+        - name: Body
+          components: {{RouteMapper: {{_root: Root}}}}
+          children:
+            - {{name: Root, position: [0.9, -0.8, -1], children: {}}}
+        - {{name: IdleTail, position: [0.9, -0.8, -1], components: {{RouteControlPoint: }}}}
+        - {{name: IdleMiddle, position: [0.9, -0.5, 0], components: {{RouteControlPoint: }}}}
+        - {{name: IdleHead, position: [0, 0, 1], components: {{RouteControlPoint: }}}}
+        - {{name: Idle, components: {{BezierRouteHolder: {{_routeControlPoints: [IdleTail, IdleMiddle, IdleHead]}}}}}}
+        - {{name: BiteStart, components: {{RouteControlPoint: }}}}
+        - {{name: BiteSync, components: {{RouteControlPoint: }}}}
+        - {{name: BiteEnd, components: {{RouteControlPoint: }}}}
+        - {{name: BiteRoute, components: {{BezierRouteHolder: {{_routeControlPoints: [BiteStart, BiteSync, BiteEnd]}}}}}}
+        - {{name: MoveStart, components: {{RouteControlPoint: }}}}
+        - {{name: MoveSync, components: {{RouteControlPoint: }}}}
+        - {{name: MoveEnd, components: {{RouteControlPoint: }}}}
+        - {{name: MoveRoute, components: {{BezierRouteHolder: {{_routeControlPoints: [MoveStart, MoveSync, MoveEnd]}}}}}}
+        - name: Tension
+          components:
+            BiteTension:
+              _jointHeadTrans: JointHead
+              _jointRootTrans: IdleHead
+              _jointTailTrans: TensionTail
+              _bitePointTrans: BitePoint
+              _tensionWeightPrefab: templates/weight
+              _controlPointHead: IdleHead
+              _controlPointTop: TensionTop
+              _controlPointTail: TensionTail
+              _oppositeContorlPoint: TensionOpposite
+              _fixControlPoint: TensionFix
+              _snakePointer: Hand
+          children:
+            - {{name: JointHead, children: [{{name: BitePoint}}]}}
+            - {{name: TensionFix, components: {{RouteControlPoint: }}}}
+            - {{name: TensionOpposite, components: {{RouteControlPoint: }}}}
+            - {{name: TensionTop, components: {{RouteControlPoint: }}}}
+            - name: TensionTail
+              components: {{RouteControlPoint: , Body: {{isKinematic: true}}, SyncTransform: }}
+)",
+                         bones));
+        MakeStageReady();
+        WaitForLight();
+    }
+
+    SnakeController& RouteSnake() { return Get<SnakeController>("Snake"); }
+    std::vector<Vec3> BonePositions() {
+        std::vector<Vec3> positions;
+        for (const Ref<Transform>& bone : RouteSnake().Mapper().Bones()) positions.push_back(bone->Position());
+        return positions;
+    }
+    void ExpectAFiniteBody() {
+        for (const Vec3& position : BonePositions()) ASSERT_TRUE(IsFinite(position));
+    }
+};
+
+TEST_F(SnakeControllerTest, BitesByRunningTheHeadOutAndLetsGoByDrawingItBack) {
+    SnakeController& snake = RouteSnake();
+    EXPECT_EQ(snake.Mapper().RouteCount(), 1);
+    int bited = 0;
+    int unbited = 0;
+    snake.OnBited.Add([&] { ++bited; });
+    snake.OnUnbited.Add([&] { ++unbited; });
+
+    ClickOn("Crate");
+    EXPECT_TRUE(snake.IsBited());
+    EXPECT_FALSE(snake.CanReaction());
+    EXPECT_EQ(snake.Mapper().RouteCount(), 2);
+    StepSeconds(0.5f);
+    EXPECT_EQ(bited, 1);
+    Vec3 bitePoint;
+    Vec3 stretch;
+    EXPECT_TRUE(snake.GetStrechParameter(bitePoint, stretch, &TransformOf("Crate")));
+    ExpectAFiniteBody();
+
+    Click();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(snake.IsBited());
+    EXPECT_EQ(unbited, 1);
+    EXPECT_EQ(snake.Mapper().RouteCount(), 1);
+    EXPECT_TRUE(snake.CanReaction());
+    ExpectAFiniteBody();
+}
+
+TEST_F(SnakeControllerTest, FiftyBitesLeaveItAsItBegan) {
+    // It starts drawn in, at its starting range; the first release leaves the head at the end of the idle route.
+    AimAt("Crate");
+    Click();
+    StepSeconds(0.5f);
+    Click();
+    StepSeconds(0.6f);
+    const std::vector<Vec3> before = BonePositions();
+    EXPECT_EQ(RouteSnake().Range(), 1.0f);
+    for (int bite = 0; bite < 50; ++bite) {
+        Click();
+        // Every other release comes at once, before the tension's curve is blended in.
+        if (bite % 2 == 0) StepSeconds(0.5f);
+        Click();
+        StepSeconds(0.6f);
+        ExpectAFiniteBody();
+    }
+    EXPECT_EQ(RouteSnake().Mapper().RouteCount(), 1);
+    EXPECT_FALSE(RouteSnake().IsBited());
+    EXPECT_TRUE(RouteSnake().CanReaction());
+    const std::vector<Vec3> after = BonePositions();
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_THAT(after[i], IsNear(before[i], 0.01f)) << i;
+}
+
+TEST_F(SnakeControllerTest, KeepsTheRangeWithinItsBounds) {
+    SnakeController& snake = RouteSnake();
+    snake.SetRange(0.0f);
+    EXPECT_EQ(snake.Range(), 0.01f);
+    snake.SetRange(2.0f);
+    EXPECT_EQ(snake.Range(), 1.0f);
+}
+
+}  // namespace
