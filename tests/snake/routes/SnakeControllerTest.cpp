@@ -5,6 +5,7 @@
 #include "snake/routes/RouteMapper.h"
 #include "snake/routes/SnakeController.h"
 #include "snake/tension/BiteTension.h"
+#include "snake/tension/SnakeSwipeAction.h"
 
 using namespace engine;
 using namespace QZ;
@@ -65,6 +66,7 @@ protected:
           _tentionBackAnimation: {{Duration: 0.2}}
           _forceTentionBackAnimation: {{Duration: 0.2}}
         SnakeTalkAction:
+        SnakeSwipeAction: {{_jointHeadTransform: JointHead, _pullJointHeadTransform: IdleHead, _snakePointer: Hand, _strechPower: 4}}
       children:
         - {{name: Laser, template: templates/snake/laser}}
         - {{name: Sparks, active: false, components: {{ParticleSystem: }}}}
@@ -172,6 +174,53 @@ TEST_F(SnakeControllerTest, FiftyBitesLeaveItAsItBegan) {
     EXPECT_TRUE(RouteSnake().CanReaction());
     const std::vector<Vec3> after = BonePositions();
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_THAT(after[i], IsNear(before[i], 0.01f)) << i;
+}
+
+TEST_F(SnakeControllerTest, SlidesReelTheHeldThingInAndAFlickOutPastTheLimitBreaksTheHold) {
+    SnakeController& snake = RouteSnake();
+    SnakeSwipeAction& reel = Get<SnakeSwipeAction>("Snake");
+    ClickOn("Crate");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(snake.IsBited());
+    const float reach = reel.GetDist(true);
+
+    // A slide held below its threshold does nothing; past it, the head comes in at a steady speed, down to 2 units.
+    headset.state.touching = true;
+    headset.state.touchPosition = {0.5f, 0.5f};
+    Step(2);
+    headset.state.touchPosition = {0.5f, 0.7f};
+    StepSeconds(0.5f);
+    EXPECT_NEAR(reel.GetDist(true), reach, 1e-3f);
+    headset.state.touchPosition = {0.5f, 0.85f};
+    StepSeconds(0.5f);
+    EXPECT_NEAR(reel.GetDist(true), reach - 2.0f, 0.2f);
+    EXPECT_EQ(reel.GetSwipeStatus(), SnakeSwipeAction::SwipeStatus::ReelDown);
+    StepSeconds(3.0f);
+    EXPECT_NEAR(reel.GetDist(true), 2.0f, 1e-3f);
+    headset.state.touching = false;
+    Step(2);
+    EXPECT_TRUE(snake.IsBited());
+
+    // A flick up reels on by itself, far past the limit of the hold, which tears loose.
+    int breaks = 0;
+    snake.OnBreak.Add([&] { ++breaks; });
+    snake.GetBiteTension()->OnBreak.Add([&] { ++breaks; });
+    headset.state.touching = true;
+    headset.state.touchPosition = {0.5f, 0.6f};
+    Step(2);
+    headset.state.touchPosition = {0.5f, 0.45f};
+    Step();
+    headset.state.touchPosition = {0.5f, 0.3f};
+    Step();
+    headset.state.touching = false;
+    Step();
+    EXPECT_EQ(reel.GetSwipeStatus(), SnakeSwipeAction::SwipeStatus::ReelUp);
+    EXPECT_NEAR(reel.GetSwipeSpeed(false), 1.4f, 1e-3f);
+    ASSERT_TRUE(StepUntil([&] { return !snake.IsBited(); }, 2.0f));
+    EXPECT_GT(breaks, 0);
+    StepSeconds(1.0f);
+    EXPECT_EQ(reel.GetSwipeStatus(), SnakeSwipeAction::SwipeStatus::Idle);
+    ExpectAFiniteBody();
 }
 
 TEST_F(SnakeControllerTest, KeepsTheRangeWithinItsBounds) {
