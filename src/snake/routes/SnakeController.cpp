@@ -37,6 +37,8 @@ void SnakeController::Initialize() {
     _routeMapper->Initialize();
     _routeMapper->SetRange(std::min(_range, 1.0f));
     _routeMapper->SetReticleTransform(&Reticle().GetTransform());
+    // A curve is measured on a worker, and the first bite's change of range must not find it still unmeasured.
+    _idleRouteHolder->UpdateRoute();
     PushRoute(_idleRouteHolder->GetRoute(), AnimationData{0.0f, Curve()}, true);
     _initPoinerOffsetPos = GetSnakePointer()->GetTransform().Position() - _cameraAnchor->Position();
     _initBodyOffsetRot = Inverse(_mainBody->Rotation());
