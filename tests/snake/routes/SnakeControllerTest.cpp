@@ -16,7 +16,11 @@ namespace {
 /// A route snake of eight bones in a ready stage, with a crate to bite and a point to move to.
 class SnakeControllerTest : public PointerTest {
 protected:
-    SnakeControllerTest() {
+    explicit SnakeControllerTest(float frameTime = kStandardFrameTime) {
+        if (frameTime != settings.frameTime) {
+            settings.frameTime = frameTime;
+            RestartGame();
+        }
         WriteContent(
             "templates/weight.yaml",
             "name: Weight\ncomponents: {SphereCollider: {radius: 0.1}, Body: {useGravity: false}, SpringMove: }\n");
@@ -230,5 +234,34 @@ TEST_F(SnakeControllerTest, KeepsTheRangeWithinItsBounds) {
     snake.SetRange(2.0f);
     EXPECT_EQ(snake.Range(), 1.0f);
 }
+
+class RouteSnakeFrameRateTest : public SnakeControllerTest, public testing::WithParamInterface<int> {
+protected:
+    RouteSnakeFrameRateTest() : SnakeControllerTest(1.0f / static_cast<float>(GetParam())) {}
+};
+
+TEST_P(RouteSnakeFrameRateTest, BitesReelsAndLetsGoWithAWholeBody) {
+    const auto steps = [&](float seconds) {
+        for (float time = 0.0f; time < seconds; time += settings.frameTime) {
+            Step();
+            ExpectAFiniteBody();
+        }
+    };
+    ClickOn("Crate");
+    steps(0.5f);
+    ASSERT_TRUE(RouteSnake().IsBited());
+    headset.state.touching = true;
+    headset.state.touchPosition = {0.5f, 0.5f};
+    steps(0.1f);
+    headset.state.touchPosition = {0.5f, 0.9f};
+    steps(0.5f);
+    headset.state.touching = false;
+    Click();
+    steps(0.6f);
+    EXPECT_FALSE(RouteSnake().IsBited());
+    EXPECT_EQ(RouteSnake().Mapper().RouteCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, RouteSnakeFrameRateTest, testing::Values(30, 90));
 
 }  // namespace
