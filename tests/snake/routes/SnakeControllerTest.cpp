@@ -32,6 +32,7 @@ protected:
 - name: Crate
   position: [0, 0, 10]
   components: {{BoxCollider: , Body: {{useGravity: false}}, BiteInteraction: }}
+- {{name: Far, template: templates/travel/move-point, position: [12, 0, 0]}}
 - {{template: templates/ui/event-system}}
 - name: Rig
   components:
@@ -153,6 +154,21 @@ TEST_F(SnakeControllerTest, BitesByRunningTheHeadOutAndLetsGoByDrawingItBack) {
     EXPECT_EQ(unbited, 1);
     EXPECT_EQ(snake.Mapper().RouteCount(), 1);
     EXPECT_TRUE(snake.CanReaction());
+    ExpectAFiniteBody();
+}
+
+TEST_F(SnakeControllerTest, MovesWithARouteThatIsPoppedWhenTheRigJumps) {
+    SnakeController& snake = RouteSnake();
+    int moved = 0;
+    snake.OnMoved.Add([&] { ++moved; });
+    ClickOn("Far");
+    EXPECT_EQ(snake.Mapper().RouteCount(), 2);
+    EXPECT_FALSE(snake.CanReaction());
+    WaitForLight();
+    EXPECT_EQ(snake.Mapper().RouteCount(), 1);
+    EXPECT_EQ(moved, 1);
+    EXPECT_TRUE(snake.CanReaction());
+    EXPECT_THAT(TransformOf("Rig").Position(), IsNear({12, 3, 0}));
     ExpectAFiniteBody();
 }
 
