@@ -30,6 +30,7 @@
 #include "snake/spline/SplineNode.h"
 #include "snake/tension/BiteTension.h"
 #include "snake/tension/SnakeSwipeAction.h"
+#include "snake/tension/SnakeTensionController.h"
 #include "snake/travel/MovePointHandlers.h"
 #include "snake/travel/MovingPoints.h"
 #include "snake/travel/PlaySoundPerformance.h"
@@ -49,7 +50,8 @@ void RegisterSnake(engine::Registry& registry) {
     registry.Add<InteractionReticle, QZUIPointer, SnakeInteractionReticle, SnakePointer>();
     registry.Add<BezierRouteHolder, SinRouteHolder, SplineRouteHolder, RouteControlPoint, RouteControlPointAnimator,
                  RouteEventManager, RouteMapper, RouteNode, RouteUVScroller, ToguroUVScroller>();
-    registry.Add<BiteTension, SpringMove, SnakeBiteAction, SnakeController, SnakeMoveAction, SnakeSwipeAction>();
+    registry.Add<BiteTension, SpringMove, SnakeBiteAction, SnakeController, SnakeMoveAction, SnakeSwipeAction,
+                 SnakeTensionController>();
     registry.Add<MoveInteraction, MoveInteractionDeltaThreshold, MoveInteractionRigidStop, MoveInteractionStatusLock,
                  WarpInteraction>();
     registry.Add<ArrivalView, BiteFixer, GoalPerformance, MovePointCameraSetting, PlaySoundPerformance>();

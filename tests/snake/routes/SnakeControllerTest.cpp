@@ -1,4 +1,5 @@
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "snake/PointerTest.h"
 #include "snake/interactions/BiteInteraction.h"
 #include "snake/routes/RouteActions.h"
@@ -6,6 +7,7 @@
 #include "snake/routes/SnakeController.h"
 #include "snake/tension/BiteTension.h"
 #include "snake/tension/SnakeSwipeAction.h"
+#include "snake/tension/SnakeTensionController.h"
 
 using namespace engine;
 using namespace QZ;
@@ -91,6 +93,11 @@ protected:
         - {{name: MoveSync, components: {{RouteControlPoint: }}}}
         - {{name: MoveEnd, components: {{RouteControlPoint: }}}}
         - {{name: MoveRoute, components: {{BezierRouteHolder: {{_routeControlPoints: [MoveStart, MoveSync, MoveEnd]}}}}}}
+        - name: Box
+          components:
+            BoxCollider: {{size: [0.3, 0.3, 1]}}
+            Body: {{isKinematic: true}}
+            SnakeTensionController: {{_snakePointTrans: Hand, _biteTension: Tension, _swipeAction: Snake}}
         - name: Tension
           components:
             BiteTension:
@@ -148,8 +155,15 @@ TEST_F(SnakeControllerTest, BitesByRunningTheHeadOutAndLetsGoByDrawingItBack) {
     EXPECT_TRUE(snake.GetStrechParameter(bitePoint, stretch, &TransformOf("Crate")));
     ExpectAFiniteBody();
 
+    // The box spans from the pointer to what is held, for as long as it is held.
+    const BoxCollider& box = Get<BoxCollider>("Box");
+    EXPECT_TRUE(box.IsEnabled());
+    EXPECT_NEAR(box.Size().z, Distance(TransformOf("Hand").Position(), TransformOf("Crate").Position()), 1.5f);
+
     Click();
     StepSeconds(0.5f);
+    EXPECT_FALSE(box.IsEnabled());
+    EXPECT_NEAR(box.Size().z, 0.2f, 1e-4f);
     EXPECT_FALSE(snake.IsBited());
     EXPECT_EQ(unbited, 1);
     EXPECT_EQ(snake.Mapper().RouteCount(), 1);
@@ -213,7 +227,8 @@ TEST_F(SnakeControllerTest, SlidesReelTheHeldThingInAndAFlickOutPastTheLimitBrea
     EXPECT_NEAR(reel.GetDist(true), reach, 1e-3f);
     headset.state.touchPosition = {0.5f, 0.85f};
     StepSeconds(0.5f);
-    EXPECT_NEAR(reel.GetDist(true), reach - 2.0f, 0.2f);
+    // The box that spans to the crate touches it, and a touch reels in too.
+    EXPECT_LT(reel.GetDist(true), reach - 1.8f);
     EXPECT_EQ(reel.GetSwipeStatus(), SnakeSwipeAction::SwipeStatus::ReelDown);
     StepSeconds(3.0f);
     EXPECT_NEAR(reel.GetDist(true), 2.0f, 1e-3f);
