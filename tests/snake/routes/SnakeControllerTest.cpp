@@ -281,6 +281,14 @@ TEST_P(RouteSnakeFrameRateTest, BitesReelsAndLetsGoWithAWholeBody) {
     ClickOn("Crate");
     steps(0.5f);
     ASSERT_TRUE(RouteSnake().IsBited());
+    // Frames in which no time passes turn nothing by nothing.
+    Time::SetScale(0.0f);
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+        ExpectAFiniteBody();
+        ASSERT_TRUE(IsFinite(TransformOf("Box").Rotation()));
+    }
+    Time::SetScale(1.0f);
     headset.state.touching = true;
     headset.state.touchPosition = {0.5f, 0.5f};
     steps(0.1f);
