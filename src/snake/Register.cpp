@@ -19,11 +19,18 @@
 #include "snake/pointer/QZUIPointer.h"
 #include "snake/pointer/SnakeInteractionReticle.h"
 #include "snake/pointer/SnakePointer.h"
+#include "snake/routes/RouteActions.h"
 #include "snake/routes/RouteEventManager.h"
 #include "snake/routes/RouteHolder.h"
+#include "snake/routes/RouteMapper.h"
+#include "snake/routes/RouteUVScrollers.h"
+#include "snake/routes/SnakeController.h"
 #include "snake/spline/SnakeCollider.h"
 #include "snake/spline/SnakeSpline.h"
 #include "snake/spline/SplineNode.h"
+#include "snake/tension/BiteTension.h"
+#include "snake/tension/SnakeSwipeAction.h"
+#include "snake/tension/SnakeTensionController.h"
 #include "snake/travel/MovePointHandlers.h"
 #include "snake/travel/MovingPoints.h"
 #include "snake/travel/PlaySoundPerformance.h"
@@ -42,7 +49,9 @@ void RegisterSnake(engine::Registry& registry) {
                  NoReadIconTalkInteraction, UIInteraction>();
     registry.Add<InteractionReticle, QZUIPointer, SnakeInteractionReticle, SnakePointer>();
     registry.Add<BezierRouteHolder, SinRouteHolder, SplineRouteHolder, RouteControlPoint, RouteControlPointAnimator,
-                 RouteEventManager>();
+                 RouteEventManager, RouteMapper, RouteNode, RouteUVScroller, ToguroUVScroller>();
+    registry.Add<BiteTension, SpringMove, SnakeBiteAction, SnakeController, SnakeMoveAction, SnakeSwipeAction,
+                 SnakeTensionController>();
     registry.Add<MoveInteraction, MoveInteractionDeltaThreshold, MoveInteractionRigidStop, MoveInteractionStatusLock,
                  WarpInteraction>();
     registry.Add<ArrivalView, BiteFixer, GoalPerformance, MovePointCameraSetting, PlaySoundPerformance>();

@@ -80,7 +80,8 @@ public:
     virtual void ReceiveJointBreak(float breakForce);
 
     virtual void PushRoute(Route& /*route*/, const AnimationData& /*animationData*/, bool /*immediate*/) {}
-    virtual void SetAltRoute(Route& /*route*/, const AnimationData& /*animationData*/) {}
+    /// Null blends back from the alternative route.
+    virtual void SetAltRoute(Route* /*route*/, const AnimationData& /*animationData*/) {}
     virtual void PopRoute(const AnimationData& /*animationData*/, bool /*immediate*/) {}
 
     virtual void MoveEndHandler() { OnMoved(); }
