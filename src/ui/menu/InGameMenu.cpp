@@ -108,11 +108,14 @@ void InGameUIManager::PushInGameUIActivateButton() {
         return;
     }
     if (const Ref<Player> player = Player::GetPlayer(); player && player->IsFadeExec()) return;
-    if (_inGameUIController->IsOpen()) {
-        _inGameUIController->CloseInGameUI();
-    } else {
-        _inGameUIController->OpenInGameUI();
+    if (_inGameUIController->IsOpen()) return _inGameUIController->CloseInGameUI();
+    // Opened in the middle of a bite or a move, the world would stand still with the snake's action unfinished, and
+    // the menu could never be closed again.
+    if (const SnakeControllerBase* snake = SnakeControllerBase::GetSnakeController();
+        snake != nullptr && !snake->CanReaction()) {
+        return;
     }
+    _inGameUIController->OpenInGameUI();
 }
 
 void InGameUIController::Describe(Schema<InGameUIController>& schema) {

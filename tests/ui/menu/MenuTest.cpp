@@ -84,6 +84,24 @@ TEST_F(MenuTest, OpensInItsOwnAreaWithTheWorldStillAndPutsTheRigBackExactly) {
     EXPECT_LT(TransformOf("Crate").Position().y, hanging);
 }
 
+TEST_F(MenuTest, StaysShutWhileTheSnakeIsBusyAndOpensOnceItHasLetGo) {
+    BeginWithMenu(
+        "- {name: Crate, position: [0, 0.5, 8], components: {Body: {mass: 1}, BoxCollider: , BiteInteraction: }}");
+    ASSERT_TRUE(Bite("Crate"));
+    Manager().EnableInGameUI();  // as a shown reticle would, mid-bite
+    PressApp();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Menu().IsOpen());
+    EXPECT_EQ(Time::Scale(), 1.0f);
+
+    ASSERT_TRUE(LetGo());
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Toggle());
+    EXPECT_TRUE(Menu().IsOpen());
+    ASSERT_TRUE(Toggle());
+    EXPECT_FALSE(Menu().IsOpen());
+}
+
 TEST_F(MenuTest, TwoDisablesInARowOutlastTheEndOfAMoveAndALockOutlastsEverything) {
     BeginWithMenu();
     Manager().DisableInGameUI();
