@@ -7,6 +7,7 @@
 #include "ui/menu/StageMap.h"
 #include "ui/menu/StatusViews.h"
 #include "ui/paper/DialogPaperAnimatorAccess.h"
+#include "ui/signs/FastTravelSignboard.h"
 #include "ui/signs/Signboard.h"
 #include "ui/signs/SignboardPageController.h"
 #include "ui/tutorial/ActionTutorials.h"
@@ -21,6 +22,7 @@ void RegisterUi(engine::Registry& registry) {
     using namespace QZ::UI;
 
     registry.Add<Signboard, SignboardPageController, TextBoxManager, QZ::Accessors::DialogPaperAnimatorAccess>();
+    registry.Add<FastTravelSignboard, FastTravelDialogBoxController>();
     registry.Add<Tutorial, AreaTutorial, TutorialStageManager>();
     registry.Add<TutorialScroll, TutorialArrow, TutorialObject, ChaseTutorialObject>();
     registry.Add<BiteTutorial, MoveTutorial, ConnectableTutorial, PonPonTutorial, TreasureTutorial>();
