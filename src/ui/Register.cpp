@@ -13,6 +13,7 @@
 #include "ui/signs/Signboard.h"
 #include "ui/signs/SignboardPageController.h"
 #include "ui/signs/SignboardVariants.h"
+#include "ui/treasures/CollectedTreasure.h"
 #include "ui/tutorial/ActionTutorials.h"
 #include "ui/tutorial/OneTimeTutorials.h"
 #include "ui/tutorial/TutorialObject.h"
@@ -26,6 +27,8 @@ void RegisterUi(engine::Registry& registry) {
 
     registry.Add<Signboard, SignboardPageController, TextBoxManager, QZ::Accessors::DialogPaperAnimatorAccess>();
     registry.Add<FastTravelSignboard, FastTravelDialogBoxController, ClearStageSignboard, FastTravelEloiSignboard>();
+    registry.Add<TreasureSignboard, QZ::Treasures::CollectedTreasure, QZ::Treasures::CollectedTreasurePart>();
+    registry.Add<QZ::Treasures::CollectedTreasureManager>();
     registry.Add<OutGameUIController, StageIconController, StageMoveButton, StageEnterBoxController>();
     registry.Add<StageUnlockButton, StageUnlockBoxController, ShortageBoxController>();
     registry.Add<QZ::Home::HomeGimmick, QZ::Home::HomeGimmickManager, QZ::Home::ReleasedEloi,

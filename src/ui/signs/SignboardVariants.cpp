@@ -10,6 +10,7 @@
 #include "foundation/routines/DelayInvoker.h"
 #include "ui/hub/OutGameUI.h"
 #include "ui/signs/SignboardPageController.h"
+#include "ui/treasures/CollectedTreasure.h"
 
 using namespace engine;
 using namespace QZ::System;
@@ -58,6 +59,21 @@ void ClearStageSignboard::SwitchText() {
         Log::Error("There is no key list (StageKey : {})", EnumName(last));
         UpdateStringKeyList({});
     }
+}
+
+void TreasureSignboard::Describe(Schema<TreasureSignboard>& schema) {
+    schema.Base<Signboard>()
+        .Field("_completedStringKeyList", &TreasureSignboard::_completedStringKeyList)
+        .Field("_uncompletedStringKeyList", &TreasureSignboard::_uncompletedStringKeyList)
+        .Field("_collectedTreasure", &TreasureSignboard::_collectedTreasure);
+}
+
+void TreasureSignboard::SwitchText() {
+    if (!_collectedTreasure) {
+        Log::Error("{} has no treasure display of its own", GetObject().Name());
+        return;
+    }
+    UpdateStringKeyList(_collectedTreasure->IsComplete() ? _completedStringKeyList : _uncompletedStringKeyList);
 }
 
 void FastTravelEloiSignboard::Describe(Schema<FastTravelEloiSignboard>& schema) {

@@ -5,6 +5,10 @@
 #include "keys/StageKey.h"
 #include "ui/signs/Signboard.h"
 
+namespace QZ::Treasures {
+class CollectedTreasure;
+}
+
 namespace QZ::UI {
 
 class SignboardPageController;
@@ -32,6 +36,20 @@ public:
 private:
     std::vector<ClearStageTextSet> _clearStageTextSet;
     std::vector<StringKey> _noClearStringList;
+};
+
+/// A sign beside a treasure display, whose words say whether all its treasures are found.
+class TreasureSignboard : public Signboard {
+public:
+    static void Describe(engine::Schema<TreasureSignboard>& schema);
+
+    void Initialize() override { SwitchText(); }
+    void SwitchText();
+
+private:
+    std::vector<StringKey> _completedStringKeyList;
+    std::vector<StringKey> _uncompletedStringKeyList;
+    engine::Ref<Treasures::CollectedTreasure> _collectedTreasure;
 };
 
 /// The village's creature of travel: talks by the last stage cleared, and after the first stage opens the second.

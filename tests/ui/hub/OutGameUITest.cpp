@@ -4,6 +4,7 @@
 #include "core/save/AutoSaveManager.h"
 #include "core/windows/DialogPaper.h"
 #include "core/windows/UIWindowController.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/models/ModelAllocator.h"
@@ -12,6 +13,7 @@
 #include "ui/hub/OutGameUI.h"
 #include "ui/signs/SignboardPageController.h"
 #include "ui/signs/SignboardVariants.h"
+#include "ui/treasures/CollectedTreasure.h"
 
 using namespace engine;
 using namespace QZ::System;
@@ -192,6 +194,46 @@ TEST_F(OutGameUITest, TheVillageShowsWhatIsClearedAndFreedAndLeavesAPieceThatIsO
     EXPECT_TRUE(Shows("One"));
     EXPECT_FALSE(Shows("Two"));
     EXPECT_TRUE(Shows("Kept"));
+}
+
+TEST_F(OutGameUITest, ADisplayCountsItsActiveSlotsShowsTheMissingInShadowAndItsSignFollows) {
+    for (const char* found : {"ST02_TR01", "ST02_TR03"}) {
+        Stage(StageKey::ST02);
+        const auto treasure = ModelAllocator::GetOrCreateModel<TreasureDataModel>(found);
+        treasure->HasGot = true;
+        treasure->Apply();
+    }
+    Load(R"(
+- template: templates/signs/page-panel
+- {name: Treasures, components: {CollectedTreasureManager: }}
+- name: Shelf
+  template: templates/hub/treasure-shelf
+  components: {CollectedTreasure: {_stageKey: ST02}}
+  overrides:
+    Slot1: {components: {CollectedTreasurePart: {_treasureKey: ST02_TR01}}}
+    Slot2: {components: {CollectedTreasurePart: {_treasureKey: ST02_TR02}}}
+    Slot3: {components: {CollectedTreasurePart: {_treasureKey: ST02_TR03}}}
+    Slot4: {active: false}
+    Slot5: {active: false}
+- name: Sign
+  template: templates/hub/treasure-sign
+  components: {TreasureSignboard: {_collectedTreasure: Shelf, _uncompletedStringKeyList: [HOME_NAME], _completedStringKeyList: [STAGE2_NAME]}}
+- {name: Empty, components: {CollectedTreasure: {_stageKey: ST03}}}
+)");
+    Step(2);
+    const auto& shelf = Get<QZ::Treasures::CollectedTreasure>("Shelf");
+    EXPECT_EQ(shelf.AllPartsNum(), 3);
+    EXPECT_EQ(shelf.HasGotPartsNum(), 2);
+    EXPECT_FALSE(shelf.IsComplete());
+    EXPECT_TRUE(Get<QZ::Treasures::CollectedTreasure>("Empty").IsComplete());  // nothing to find
+    const auto unfound = Resources::Load<Material>("materials/treasure-unfound");
+    const auto material = [this](std::string_view slot) {
+        return Find(slot).GetComponentInChildren<Renderer>()->SharedMaterial();
+    };
+    EXPECT_EQ(material("Slot2"), unfound);
+    EXPECT_NE(material("Slot1"), unfound);
+    Get<Signboard>("Sign").OpenSignboardPage();
+    EXPECT_EQ(Get<Text>("Page/Words").GetText(), Hub().String().GetMessage(StringKey::HOME_NAME));
 }
 
 }  // namespace
