@@ -1,14 +1,19 @@
 #include "ui/Register.h"
 
 #include "engine/assets/Registry.h"
+#include "ui/hub/HomeDressing.h"
+#include "ui/hub/OutGameUI.h"
 #include "ui/menu/InGameMenu.h"
 #include "ui/menu/OptionBoxController.h"
 #include "ui/menu/SceneHooks.h"
 #include "ui/menu/StageMap.h"
 #include "ui/menu/StatusViews.h"
 #include "ui/paper/DialogPaperAnimatorAccess.h"
+#include "ui/signs/FastTravelSignboard.h"
 #include "ui/signs/Signboard.h"
 #include "ui/signs/SignboardPageController.h"
+#include "ui/signs/SignboardVariants.h"
+#include "ui/treasures/CollectedTreasure.h"
 #include "ui/tutorial/ActionTutorials.h"
 #include "ui/tutorial/OneTimeTutorials.h"
 #include "ui/tutorial/TutorialObject.h"
@@ -21,6 +26,13 @@ void RegisterUi(engine::Registry& registry) {
     using namespace QZ::UI;
 
     registry.Add<Signboard, SignboardPageController, TextBoxManager, QZ::Accessors::DialogPaperAnimatorAccess>();
+    registry.Add<FastTravelSignboard, FastTravelDialogBoxController, ClearStageSignboard, FastTravelEloiSignboard>();
+    registry.Add<TreasureSignboard, QZ::Treasures::CollectedTreasure, QZ::Treasures::CollectedTreasurePart>();
+    registry.Add<QZ::Treasures::CollectedTreasureManager>();
+    registry.Add<OutGameUIController, StageIconController, StageMoveButton, StageEnterBoxController>();
+    registry.Add<StageUnlockButton, StageUnlockBoxController, ShortageBoxController>();
+    registry.Add<QZ::Home::HomeGimmick, QZ::Home::HomeGimmickManager, QZ::Home::ReleasedEloi,
+                 QZ::Home::ReleasedEloiManager>();
     registry.Add<Tutorial, AreaTutorial, TutorialStageManager>();
     registry.Add<TutorialScroll, TutorialArrow, TutorialObject, ChaseTutorialObject>();
     registry.Add<BiteTutorial, MoveTutorial, ConnectableTutorial, PonPonTutorial, TreasureTutorial>();

@@ -61,6 +61,8 @@ public:
     /// True with no pages too, so that a click closes an empty sign.
     bool IsLastPage() const { return _currentIdx >= _lastIndex; }
     bool IsOpen() const { return _isOpen; }
+    /// Whether the panel is open on the pages of `signboard`.
+    bool IsShowing(const Signboard& signboard) const { return _isOpen && _signboard.Get() == &signboard; }
 
     /// Before the page is shown: a listener may still move the index.
     engine::Signal<int> OnPageChange;
