@@ -235,6 +235,7 @@ void Playthrough::SwingAtDesk(const Vec2& direction, float seconds) {
 }
 
 void Playthrough::TurnAtDesk(const Vec2& direction, int frames) {
+    _hasTurnedAway = true;
     _desk->Press(Control::Look);
     for (; frames > 0; --frames) {
         _desk->MoveMouse(CountsBetween(Pointing(Headset::Get().HeadRotation()), direction) /
@@ -259,7 +260,9 @@ void Playthrough::TapAtDesk(Control control, float seconds) {
 
 void Playthrough::CheckBeforeClick() {
     const std::optional<AimedAt> aimed = std::exchange(_aimedAt, std::nullopt);
-    if (const std::optional<std::string> problem = view_checks::ScreensOutOfViewAtAClick()) return Check(problem);
+    if (const std::optional<std::string> problem =
+            view_checks::ScreensOutOfViewAtAClick(std::exchange(_hasTurnedAway, false)))
+        return Check(problem);
     if (!aimed || !aimed->target) return;
     if (!_offscreen) _offscreen = std::make_unique<Offscreen>();
     if (std::optional<std::string> problem = view_checks::AimHiddenBySnake(*_offscreen, aimed->point)) {

@@ -92,6 +92,7 @@ private:
         engine::Vec3 point;
     };
     std::optional<AimedAt> _aimedAt;  ///< at the desk, until the next click
+    bool _hasTurnedAway = false;      ///< the view was turned since the last click
     // At the desk: what the view showed on arriving somewhere, until the first aim there.
     engine::Vec3 _rigPosition;
     int _framesToArrival = 0;

@@ -203,7 +203,7 @@ std::vector<Ref<Renderer>> SnakeSkin(const Transform& rig) {
 
 }  // namespace
 
-std::optional<std::string> ScreensOutOfViewAtAClick() {
+std::optional<std::string> ScreensOutOfViewAtAClick(bool hasTurnedAway) {
     const Camera* camera = Camera::Main();
     if (camera == nullptr) return std::nullopt;
     const auto isOutOfView = [&](const Canvas& canvas) {
@@ -226,6 +226,7 @@ std::optional<std::string> ScreensOutOfViewAtAClick() {
         }
     }
 
+    if (hasTurnedAway) return std::nullopt;
     for (const Ref<Canvas>& canvas : Everywhere<Canvas>()) {
         if (canvas.Get() == pointed || !canvas->IsEnabled() || !IsOutermost(*canvas)) continue;
         const std::vector<Vec3> corners = CornersOf(*canvas);

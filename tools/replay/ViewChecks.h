@@ -14,9 +14,9 @@ namespace replay {
 /// What a person at a desk must be able to see while playing. Each check says what is wrong, or nothing.
 namespace view_checks {
 
-/// At a click, the screen that the pointer is on must lie wholly inside the view, and so must every other that shows a
-/// button to press.
-std::optional<std::string> ScreensOutOfViewAtAClick();
+/// At a click, the screen that the pointer is on must lie wholly inside the view, and so must every other near one that
+/// shows a button to press, unless the player has just turned away from them.
+std::optional<std::string> ScreensOutOfViewAtAClick(bool hasTurnedAway);
 
 /// No two screens, which show text, may overlap in the view, and no effect may be drawn over one.
 std::optional<std::string> ScreensInTheWay();
