@@ -44,6 +44,8 @@ FactTable ProgressFacts() {
         {"play-time", {0, OfUser<&UserDataModel::TotalPlayTime>}},
         {"tutorial-done", {0, OfUser<&UserDataModel::HasTutorialStageDone>}},
         {"home-done", {0, OfUser<&UserDataModel::HasTutorialHomeDone>}},
+        {"menu-lesson-done", {0, OfUser<&UserDataModel::HasTutorialMenuDone>}},
+        {"travel-lesson-done", {0, OfUser<&UserDataModel::HasTutorialFastTravelDone>}},
         {"saved", {0, HasSaveFile}},
     };
 }
