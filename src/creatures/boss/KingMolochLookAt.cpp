@@ -7,12 +7,6 @@ using namespace engine;
 
 namespace QZ::AI {
 
-namespace {
-
-constexpr float kDegrees = 57.29578f;
-
-}  // namespace
-
 void KingMolochLookAt::Describe(Schema<KingMolochLookAt>& schema) {
     schema.Required("_eyes", &KingMolochLookAt::_eyes)
         .Field("_limitAngle", &KingMolochLookAt::_limitAngle)
@@ -42,7 +36,7 @@ void KingMolochLookAt::Update() {
     const float length = Length(toTarget);
     if (length < 1e-5f) return;
     const Vec3 direction = toTarget / length;
-    const float angle = std::acos(std::clamp(glm::dot(glm::normalize(Forward), direction), -1.0f, 1.0f)) * kDegrees;
+    const float angle = std::acos(std::clamp(glm::dot(glm::normalize(Forward), direction), -1.0f, 1.0f)) * kRadToDeg;
     if (angle > _limitAngle) {
         // Turned toward the camera by exactly the cone's half-angle, whichever side of `_right` it lies.
         const Vec3 flat(toTarget.x, 0.0f, toTarget.z);

@@ -12,7 +12,6 @@ using QZ::System::SystemManager;
 namespace QZ::Gimmick {
 namespace {
 
-constexpr float kDegrees = 57.29578f;
 constexpr float kFlashLife = 2.0f;  ///< seconds that a flash is kept beyond its particles' duration
 
 /// A copy of an effect at its own rotation, which goes once its particles' duration and then `linger` have passed.
@@ -64,7 +63,7 @@ void ElectricCaster::CastSparkRays() {
     const QueryFilter filter{LayerMask(~((1 << LayerDef::IgnoreRaycast) | (1 << LayerDef::LOD)))};
     for (int ray = 0; ray < _maxElectricEffectCount; ++ray) {
         const float yaw = Random().Range(0.0f, 360.0f);
-        const float pitch = Random().Range(-theta, theta) * kDegrees;
+        const float pitch = Random().Range(-theta, theta) * kRadToDeg;
         const Vec3 direction = AngleAxis(yaw, kUp) * (AngleAxis(pitch, kRight) * -kUp);
         const auto hit = Physics::Raycast({origin, direction}, length, filter);
         if (hit && hit->collider && CanReact(hit->collider->GetObject()))

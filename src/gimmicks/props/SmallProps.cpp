@@ -5,11 +5,6 @@
 using namespace engine;
 
 namespace QZ::Gimmick {
-namespace {
-
-constexpr float kDegreesPerRadian = 0.017453292f;  ///< the roll's scale, whatever its name says
-
-}  // namespace
 
 void ShipAnim::Describe(Schema<ShipAnim>& schema) {
     schema.Field("_positionSpeed", &ShipAnim::_positionSpeed)
@@ -25,7 +20,8 @@ void ShipAnim::OnCreate() {
 
 void ShipAnim::Update() {
     const float now = Time::Now();
-    const float roll = std::sin(now * _rotationSpeed) * _rotationRange * kDegreesPerRadian;
+    // The range in degrees is scaled as though it were one in radians, so the ship rolls only about half a degree.
+    const float roll = std::sin(now * _rotationSpeed) * _rotationRange * kDegToRad;
     GetTransform().SetPosition(_initPos + Vec3(0.0f, std::sin(now * _positionSpeed) * _positionRange, 0.0f));
     GetTransform().SetRotation(_initRot * AngleAxis(roll, kForward));
 }
