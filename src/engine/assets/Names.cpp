@@ -13,4 +13,22 @@ std::string TypeName(const std::type_info& type) {
     return name ? name.get() : type.name();
 }
 
+std::string DottedTypeName(const std::type_info& type) {
+    constexpr std::string_view kAnonymous = "(anonymous namespace)::";
+    const std::string full = TypeName(type);
+    std::string dotted;
+    for (std::string_view rest = full; !rest.empty();) {
+        if (rest.starts_with(kAnonymous)) {
+            rest.remove_prefix(kAnonymous.size());
+        } else if (rest.starts_with("::")) {
+            dotted += '.';
+            rest.remove_prefix(2);
+        } else {
+            dotted += rest.front();
+            rest.remove_prefix(1);
+        }
+    }
+    return dotted;
+}
+
 }  // namespace engine

@@ -14,6 +14,10 @@ namespace engine {
 /// A type's name with its namespaces, such as "QZ::System::StageManager".
 std::string TypeName(const std::type_info& type);
 
+/// The same name with its namespaces joined by dots, such as "QZ.System.StageManager"; a type declared in no named
+/// namespace has none.
+std::string DottedTypeName(const std::type_info& type);
+
 struct EnumMember {
     std::string_view name;
     int value;

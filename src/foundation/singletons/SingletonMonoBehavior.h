@@ -53,8 +53,9 @@ namespace Tuvesk::Vuvorire::Utility {
 template <class T>
 class SingletonMonoBehavior : public engine::Component {
 public:
-    /// The stored one, else an active one from the loaded scenes, else a new one. While the world is shutting down
-    /// nothing is searched for or created, so the result can be absent then.
+    /// The stored one, else an active one from the loaded scenes, else a new one on an object named after T's full
+    /// name with dots, such as "QZ.System.StageManager". While the world is shutting down nothing is searched for or
+    /// created, so the result can be absent then.
     static engine::Ref<T> Instance() {
         engine::Ref<T>& instance = TembrikLibrary::SingletonSlot<T>::Get();
         if (!instance && !engine::World::Current().IsShuttingDown()) instance = FindOrCreate();
@@ -80,7 +81,7 @@ protected:
 private:
     static engine::Ref<T> FindOrCreate() {
         if (const engine::Ref<T> placed = engine::FindComponent<T>()) return placed;
-        return &engine::Object::Create(engine::TypeName(typeid(T))).AddComponent<T>();
+        return &engine::Object::Create(engine::DottedTypeName(typeid(T))).AddComponent<T>();
     }
 };
 

@@ -3,6 +3,12 @@
 
 using namespace engine;
 
+namespace Workshop::Tools {
+
+struct Bench : Tuvesk::Vuvorire::Utility::SingletonMonoBehavior<Bench> {};
+
+}  // namespace Workshop::Tools
+
 namespace {
 
 struct Placed : TembrikLibrary::SingletonMonoBehavior<Placed> {
@@ -24,7 +30,7 @@ struct LateAsker : Component {
 class SingletonTest : public FoundationTest {
 protected:
     SingletonTest() {
-        registry.Add<Placed, Lazy, LateAsker>();
+        registry.Add<Placed, Lazy, LateAsker, Workshop::Tools::Bench>();
         WriteContent("scenes/Empty.yaml", "[]");
     }
 
@@ -53,6 +59,8 @@ TEST_F(SingletonTest, ALazyOneIsMadeOnceAndAgainOnlyIfDestroyed) {
     EXPECT_FALSE(Lazy::IsValid());
     const Ref<Lazy> first = Lazy::Instance();
     EXPECT_EQ(first->wakings, 1);
+    EXPECT_EQ(first->GetObject().Name(), "Lazy");  // declared in no named namespace
+    EXPECT_EQ(Workshop::Tools::Bench::Instance()->GetObject().Name(), "Workshop.Tools.Bench");
     ChangeScene();
     Load("[{name: Second, components: {Lazy: }}]");
     Step();
