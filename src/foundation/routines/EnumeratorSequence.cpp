@@ -25,6 +25,9 @@ Routine EnumeratorSequence::RunSteps(std::shared_ptr<State> state) {
         if (!routine.has_value()) continue;
         if (!*routine) break;
         co_await *routine;
+        // Running out after a routine leaves the sequence open: it is done only when a callback, a skipped step or an
+        // empty factory ends it.
+        if (state->steps.empty()) co_return;
     }
     state->isDone = true;
 }

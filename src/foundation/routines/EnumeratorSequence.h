@@ -12,7 +12,8 @@ namespace Tuvesk::Vuvorire::Utility {
 
 /// Chains steps into one routine: `StartRoutine(EnumeratorSequence(Open()).Then(Seconds(1)).Then(callback).Run())`.
 /// A step is a routine, a wait, a callback, or a factory of a routine or of a wait. A factory is called when its turn
-/// comes, and one that gives an empty routine ends the sequence. Copies stand for the same sequence.
+/// comes, and one that gives an empty routine ends the sequence. It counts as done only when it ends on a callback or
+/// on such a factory; one whose last step is a routine runs out without being done. Copies stand for the same sequence.
 class EnumeratorSequence {
 public:
     /// As the first step, a factory is called at once and a callback takes a frame.

@@ -107,4 +107,16 @@ TEST_F(RoutinesTest, ASequenceTakesItsStepsInTurnUntilAFactoryGivesNothing) {
     EXPECT_THROW(sequence.Run(), std::logic_error);
 }
 
+TEST_F(RoutinesTest, ASequenceIsDoneOnlyWhenItEndsOnACallback) {
+    EnumeratorSequence endsOnRoutine(Note("routine"));
+    EnumeratorSequence endsOnCallback(Note("routine"));
+    endsOnCallback.Then(Note("callback"));
+    EnumeratorExecuteManager::Push(endsOnRoutine.Run());
+    EnumeratorExecuteManager::Push(endsOnCallback.Run());
+    Step(3);
+    EXPECT_THAT(notes, ElementsAre("routine", "routine", "callback"));
+    EXPECT_FALSE(endsOnRoutine.IsDone());
+    EXPECT_TRUE(endsOnCallback.IsDone());
+}
+
 }  // namespace
