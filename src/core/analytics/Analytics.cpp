@@ -88,8 +88,9 @@ void Analytics::LogEvent(AnalyticsConstParameter::EventCategory eventCategory,
                          std::int64_t value, const Object* target) {
     const std::string_view category = GetParam(eventCategory);
     const std::string_view action = GetParam(eventAction);
-    const Object& source = target != nullptr ? *target : GetObject();
-    Log::Info("[{}] Category: {}, Action: {}, value: {} ({})", eventLabel, category, action, value, source.Path());
+    // The debug log has no context object to point at, so the sender is not written.
+    (void)target;
+    Log::Info("[{}] Category: {}, Action: {}, value: {}", eventLabel, category, action, value);
     _client->LogEvent(category, action, eventLabel, value);
 }
 

@@ -40,7 +40,8 @@ public:
 
     void StartSession();
     void StopSession();
-    /// `target` is the object that the debug log names as the event's source.
+    /// Writes the event to the debug log and sends it. `target`, the sender, is kept for callers; the log line has
+    /// no room for it.
     void LogEvent(AnalyticsConstParameter::EventCategory eventCategory,
                   AnalyticsConstParameter::EventAction eventAction, std::string_view eventLabel, std::int64_t value,
                   const engine::Object* target = nullptr);

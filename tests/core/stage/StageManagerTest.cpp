@@ -102,7 +102,13 @@ TEST_F(StageTest, EveryClearSavesAndIsRaisedButOnlyTheFirstIsReported) {
     Stages().OnClear.Add([&] { ++clears; });
     Stages().ClearStage();  // with no stage at all
     Visit(StageKey::ST02, 2.5f);
+    const bool logging = Log::IsEnabled();
+    Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
     Stages().ClearStage();
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetEnabled(logging);
+    EXPECT_THAT(log, testing::HasSubstr("[ST02] Category: Stage, Action: Clear, value: 2\n"));
     Stages().ClearStage();
 
     EXPECT_TRUE(Stages().IsCleared());
