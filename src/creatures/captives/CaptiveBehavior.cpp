@@ -74,9 +74,17 @@ void CaptiveBehavior::FlyToPlayer() {
 void CaptiveBehavior::OnFlyToPlayer() {
     _billboard->LookAtTargetOneTime();
     PlayDelight();
-    SystemManager::Instance()->Sound().StopSE(_soundSource, kFlightSoundFade);
-    PlayVoice();
+    Thank();
     OnThanked();
+}
+
+void CaptiveBehavior::Thank() {
+    StopFlightSound();
+    PlayVoice();
+}
+
+void CaptiveBehavior::StopFlightSound() {
+    SystemManager::Instance()->Sound().StopSE(_soundSource, kFlightSoundFade);
 }
 
 void CaptiveBehavior::SetActiveSpring(bool active) {

@@ -44,8 +44,12 @@ protected:
 
     virtual void PlayFly() = 0;
     virtual void PlayDelight() = 0;
+    /// On arrival: a captive hushes its wings, then says thank you.
+    virtual void Thank();
     /// The last step of the arrival.
     virtual void OnThanked() = 0;
+    /// Fades the sound of the flight out.
+    void StopFlightSound();
 
     engine::Animator& GetAnimator();
     /// The sound follows the captive.

@@ -29,6 +29,11 @@ private:
 
     void PlayFly() override;
     void PlayDelight() override;
+    /// A princess thanks the player before her wings fall quiet.
+    void Thank() override {
+        PlayVoice();
+        StopFlightSound();
+    }
     void OnThanked() override { OnReleased(*this); }
     /// Reports an index that names no trigger, and gives an id that sets none.
     int TriggerHash(int index) const;
