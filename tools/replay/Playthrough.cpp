@@ -4,6 +4,7 @@
 
 #include "core/player/Player.h"
 #include "core/save/SaveDataManager.h"
+#include "core/stage/StageManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Offscreen.h"
@@ -12,6 +13,7 @@
 
 using namespace engine;
 using QZ::System::SaveDataManager;
+using QZ::System::StageManager;
 
 namespace replay {
 namespace {
@@ -91,13 +93,19 @@ void Playthrough::Step() {
         _headset.state.controller = Facing(_hand);
     }
 
+    const std::uint64_t changes = Scenes::Get().ChangeCount();
     const auto begin = std::chrono::steady_clock::now();
     world.Step();
-    _stats.AddFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    // A scene's objects wake in the frame after it loads, so that one is part of the load too.
+    if (Scenes::Get().ChangeCount() != changes) _framesSinceLoad = 0;
+    const bool isLoading = _framesSinceLoad++ <= 1;
+    _stats.AddFrame(milliseconds, Place(), isLoading);
     SaveDataManager::FinishTasks();
 
     if (_setup.isMeasured && _stats.Frames() % kFramesPerMeasurement == 0) {
-        _stats.MeasureView();
+        _stats.MeasureView(Place());
         _stats.HashWorld();
     }
     ThrowOnErrors();
@@ -107,6 +115,16 @@ void Playthrough::Step() {
     const QZ::System::Player* player = QZ::System::Player::GetPlayer();
     const bool isFading = player != nullptr && player->IsFadeExec();
     if (!isFading && _stats.Frames() % kFramesPerMeasurement == 0) Check(view_checks::ScreensInTheWay());
+}
+
+std::string Playthrough::Place() const {
+    if (StageManager::IsValid()) {
+        const StageKey stage = StageManager::Instance()->CurrentStageKey();
+        if (stage != StageKey::NoSet) return std::string(EnumName(stage));
+    }
+    // The first loaded scene holds what is kept across loads.
+    const auto loaded = Scenes::Get().Loaded();
+    return loaded.size() < 2 ? std::string() : loaded[1]->Name();
 }
 
 void Playthrough::WatchArrivals() {

@@ -79,6 +79,8 @@ private:
     void CheckBeforeClick();
     /// At the desk, the first thing aimed at after arriving somewhere must have been in view on arrival.
     void WatchArrivals();
+    /// The stage being played, or else the scene that the last single load brought.
+    std::string Place() const;
     void CheckArrivalView(const engine::Object& target, const engine::Vec3& offset);
     /// Throws what a check of the view found wrong.
     void Check(const std::optional<std::string>& problem);
@@ -93,6 +95,7 @@ private:
     };
     std::optional<AimedAt> _aimedAt;  ///< at the desk, until the next click
     bool _hasTurnedAway = false;      ///< the view was turned since the last click
+    int _framesSinceLoad = 0;
     // At the desk: what the view showed on arriving somewhere, until the first aim there.
     engine::Vec3 _rigPosition;
     int _framesToArrival = 0;

@@ -30,15 +30,26 @@ void FoldObjects(std::uint64_t& hash, std::span<Transform* const> transforms) {
 
 }  // namespace
 
-void Stats::AddFrame(double milliseconds) {
+void Stats::AddFrame(double milliseconds, std::string_view place, bool isLoading) {
     ++_frames;
     ++_frameTimes[static_cast<std::size_t>(std::min<double>(milliseconds * 1000.0, kLongestMicroseconds))];
+    if (!isLoading && milliseconds > _worstSteadyMs) {
+        _worstSteadyMs = milliseconds;
+        _worstSteadyPlace = place;
+        _worstSteadyFrame = _frames;
+    }
 }
 
-void Stats::MeasureView() {
+void Stats::MeasureView(std::string_view place) {
     const DrawStats view = Graphics::Get().DrawNow();
-    _maxDrawCalls = std::max(_maxDrawCalls, view.drawCalls);
-    _maxTriangles = std::max(_maxTriangles, view.triangles);
+    if (view.drawCalls > _maxDrawCalls) {
+        _maxDrawCalls = view.drawCalls;
+        _maxDrawCallsPlace = place;
+    }
+    if (view.triangles > _maxTriangles) {
+        _maxTriangles = view.triangles;
+        _maxTrianglesPlace = place;
+    }
 }
 
 void Stats::HashWorld() {
@@ -80,15 +91,21 @@ std::string Stats::ToJson() const {
   "frames": {},
   "frame_ms_p50": {:.3f},
   "frame_ms_p99": {:.3f},
+  "worst_steady_frame_ms": {:.3f},
+  "worst_steady_frame": {},
+  "worst_steady_place": "{}",
   "peak_rss_mib": {:.1f},
   "max_draw_calls": {},
+  "max_draw_calls_place": "{}",
   "max_triangles": {},
+  "max_triangles_place": "{}",
   "errors": {},
   "state_hash": "{:016x}"
 }}
 )",
-                       _frames, Percentile(0.5), Percentile(0.99), PeakMemoryMib(), _maxDrawCalls, _maxTriangles,
-                       _errors, _hash);
+                       _frames, Percentile(0.5), Percentile(0.99), _worstSteadyMs, _worstSteadyFrame, _worstSteadyPlace,
+                       PeakMemoryMib(), _maxDrawCalls, _maxDrawCallsPlace, _maxTriangles, _maxTrianglesPlace, _errors,
+                       _hash);
 }
 
 }  // namespace replay

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace replay {
@@ -9,9 +10,10 @@ namespace replay {
 /// What a run cost, and a fingerprint of what happened in it.
 class Stats {
 public:
-    void AddFrame(double milliseconds);
-    /// Counts what the current view would take to draw.
-    void MeasureView();
+    /// `place` is where the frame was played; a frame that loaded a scene is counted but is no steady frame.
+    void AddFrame(double milliseconds, std::string_view place, bool isLoading);
+    /// Counts what the current view would take to draw, and remembers the place of the heaviest.
+    void MeasureView(std::string_view place);
     /// Folds the name, state and pose of every object into the hash.
     void HashWorld();
     void AddErrors(int count) { _errors += count; }
@@ -30,8 +32,13 @@ private:
 
     std::vector<std::uint32_t> _frameTimes = std::vector<std::uint32_t>(kLongestMicroseconds + 1);
     std::int64_t _frames = 0;
+    double _worstSteadyMs = 0.0;
+    std::string _worstSteadyPlace;
+    std::int64_t _worstSteadyFrame = 0;
     int _maxDrawCalls = 0;
+    std::string _maxDrawCallsPlace;
     int _maxTriangles = 0;
+    std::string _maxTrianglesPlace;
     int _errors = 0;
     std::uint64_t _hash = 0xcbf29ce484222325;
 };

@@ -70,8 +70,12 @@ void Scenes::ApplyPendingChanges() {
     const std::size_t loadCount = _loads.size();
     for (const Ref<Scene>& scene : std::exchange(_unloads, {})) {
         if (scene) Remove(*scene);
+        ++_changeCount;
     }
-    for (std::size_t i = 0; i < loadCount; ++i) Advance(*_loads[i]);
+    for (std::size_t i = 0; i < loadCount; ++i) {
+        Advance(*_loads[i]);
+        ++_changeCount;
+    }
     // A held load that nobody refers to any more can never be activated.
     std::erase_if(_loads,
                   [](const auto& load) { return load->IsDone() || (!load->_isAllowed && load.use_count() == 1); });

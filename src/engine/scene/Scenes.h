@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -80,6 +81,8 @@ public:
     std::span<const std::unique_ptr<Scene>> Loaded() const { return _loaded; }
     /// Where new root objects go: the oldest loaded scene.
     Scene& Active() const;
+    /// Counts the steps of scene loads and unloads: a frame that moves it did a load's work.
+    std::uint64_t ChangeCount() const { return _changeCount; }
     /// Makes `object` a root that no scene change destroys.
     void KeepAcrossLoads(Object& object);
 
@@ -106,6 +109,7 @@ private:
     std::vector<Ref<Scene>> _unloads;
     Scene* _entering = nullptr;  ///< The scene that a single load is making room for.
     bool _hasNewScene = false;
+    std::uint64_t _changeCount = 0;
 };
 
 }  // namespace engine
