@@ -8,6 +8,7 @@
 #include "core/Register.h"
 #include "creatures/Register.h"
 #include "engine/Register.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/Register.h"
@@ -53,6 +54,7 @@ Game::Game(WorldSettings settings, HeadsetDevice& headset, std::string_view firs
                                              firstScene, _world.Settings().contentFolders.front().string()));
     }
     Headset::Get().Connect(&headset);
+    Physics::Prepare();
     Scenes::Get().Load(firstScene);
 }
 

@@ -84,6 +84,10 @@ std::vector<Ref<Collider>> Overlap(const ShapeRecipe& recipe, const Pose& pose, 
 
 }  // namespace
 
+void Prepare() {
+    Service<Simulation>();
+}
+
 Vec3 Gravity() {
     return Service<Simulation>().Settings().gravity;
 }

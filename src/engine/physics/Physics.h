@@ -34,6 +34,8 @@ namespace Physics {
 
 inline constexpr float kUnlimited = std::numeric_limits<float>::max();
 
+/// Builds the physical world now: its first body would otherwise pay for that in the middle of a frame.
+void Prepare();
 Vec3 Gravity();
 
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = kUnlimited, QueryFilter filter = {});
