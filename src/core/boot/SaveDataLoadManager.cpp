@@ -4,6 +4,7 @@
 #include "core/progress/UserDataModel.h"
 #include "core/save/SaveDataModel.h"
 #include "core/stage/SceneChangers.h"
+#include "core/tables/ProgressDataSets.h"
 #include "core/text/Captions.h"
 #include "core/windows/UIWindowController.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,8 @@ void SaveDataLoadManager::Describe(Schema<SaveDataLoadManager>& schema) {
 }
 
 void SaveDataLoadManager::Start() {
+    // While the title is still coming in: a press of either button makes every model of a record from them.
+    LoadProgressDataSets();
     if (!SaveDataModel::GetDefaultModel()->ExistsData()) _loadGameButton->SetInteractable(false);
     SetCaption(*_countinueText, StringKey::TITLE_CONTINUE);
     SetCaption(*_newGameText, StringKey::TITLE_NEWGAME);

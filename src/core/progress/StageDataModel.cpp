@@ -12,9 +12,9 @@ namespace {
 
 /// Fills a `Child` model from each of the stage's rows of a table, and gives their ids.
 template <class Child, class Table>
-std::vector<std::string> CreateChildren(StageKey stage, std::string_view tablePath) {
+std::vector<std::string> CreateChildren(StageKey stage) {
     std::vector<std::string> ids;
-    for (const auto& row : Resources::Load<Table>(tablePath)->Buffer) {
+    for (const auto& row : Resources::Load<Table>(Table::kPath)->Buffer) {
         if (row.StageKey != stage) continue;
         const auto child = ModelAllocator::GetOrCreateModel<Child>(row.UniqueID());
         child->SetParam(row);
@@ -38,10 +38,10 @@ void StageDataModel::Initialize() {
     _stageKey = *key;
 
     ReadStageRow();
-    _gimmickList = CreateChildren<GimmickDataModel, GimmickFlagDataSet>(_stageKey, "resources/GimmickFlagDataSet");
-    _treasureList = CreateChildren<TreasureDataModel, TreasureDataSet>(_stageKey, "resources/TreasureDataSet");
-    _fastTravelList = CreateChildren<FastTravelModel, FastDataSet>(_stageKey, "resources/FastDataSet");
-    _eloiList = CreateChildren<EloiModel, EloiDataSet>(_stageKey, "resources/EloiDataSet");
+    _gimmickList = CreateChildren<GimmickDataModel, GimmickFlagDataSet>(_stageKey);
+    _treasureList = CreateChildren<TreasureDataModel, TreasureDataSet>(_stageKey);
+    _fastTravelList = CreateChildren<FastTravelModel, FastDataSet>(_stageKey);
+    _eloiList = CreateChildren<EloiModel, EloiDataSet>(_stageKey);
     CreateAreas();
 }
 
@@ -52,7 +52,7 @@ void StageDataModel::StoreFrom(const ModelBase& model) {
 }
 
 void StageDataModel::ReadStageRow() {
-    const auto& rows = Resources::Load<StageDataSet>("resources/StageDataSet")->Buffer;
+    const auto& rows = Resources::Load<StageDataSet>(StageDataSet::kPath)->Buffer;
     const auto row = std::ranges::find(rows, _stageKey, &StageDataSetParameter::StageKey);
     if (row == rows.end()) return;
     _unlockCrystal = row->UnlockCrystal;

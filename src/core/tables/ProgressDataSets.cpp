@@ -46,3 +46,11 @@ void EloiDataSetParameter::Describe(Schema<EloiDataSetParameter>& schema) {
         .Field("StageResourcePath", &EloiDataSetParameter::StageResourcePath)
         .Field("HomeResourcePath", &EloiDataSetParameter::HomeResourcePath);
 }
+
+void LoadProgressDataSets() {
+    Resources::Load<StageDataSet>(StageDataSet::kPath);
+    Resources::Load<GimmickFlagDataSet>(GimmickFlagDataSet::kPath);
+    Resources::Load<TreasureDataSet>(TreasureDataSet::kPath);
+    Resources::Load<FastDataSet>(FastDataSet::kPath);
+    Resources::Load<EloiDataSet>(EloiDataSet::kPath);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/tables/DataSetBase.h"
 #include "keys/EloiKey.h"
@@ -73,8 +74,21 @@ struct EloiDataSetParameter : DataSetParameterBase {
 };
 
 // Each is the resource of its own name.
-struct StageDataSet : DataSetBase<StageDataSetParameter> {};
-struct GimmickFlagDataSet : DataSetBase<GimmickFlagDataSetParameter> {};
-struct TreasureDataSet : DataSetBase<TreasureDataSetParameter> {};
-struct FastDataSet : DataSetBase<FastDataSetParameter> {};
-struct EloiDataSet : DataSetBase<EloiDataSetParameter> {};
+struct StageDataSet : DataSetBase<StageDataSetParameter> {
+    static constexpr std::string_view kPath = "resources/StageDataSet";
+};
+struct GimmickFlagDataSet : DataSetBase<GimmickFlagDataSetParameter> {
+    static constexpr std::string_view kPath = "resources/GimmickFlagDataSet";
+};
+struct TreasureDataSet : DataSetBase<TreasureDataSetParameter> {
+    static constexpr std::string_view kPath = "resources/TreasureDataSet";
+};
+struct FastDataSet : DataSetBase<FastDataSetParameter> {
+    static constexpr std::string_view kPath = "resources/FastDataSet";
+};
+struct EloiDataSet : DataSetBase<EloiDataSetParameter> {
+    static constexpr std::string_view kPath = "resources/EloiDataSet";
+};
+
+/// Reads the tables of progress now, so that whatever first makes the models of a record does not wait for them.
+void LoadProgressDataSets();
