@@ -50,6 +50,17 @@ std::optional<float> EnterSphere(const Ray& ray, const Vec3& center, float radiu
     return entry >= 0.0f ? std::optional(entry) : std::nullopt;
 }
 
+/// Bullet's faces of a box two units wide, found once: finding them takes a search that costs a tenth of a
+/// millisecond, too much for every box whose size changes as it shrinks or grows.
+const btConvexPolyhedron& UnitBoxFaces() {
+    static const btConvexPolyhedron faces = [] {
+        btBoxShape box(btVector3(1.0f, 1.0f, 1.0f));
+        box.initializePolyhedralFeatures();
+        return *box.getConvexPolyhedron();
+    }();
+    return faces;
+}
+
 Bounds AabbOf(const btCollisionShape& shape, const btTransform& transform) {
     btVector3 min;
     btVector3 max;
@@ -105,7 +116,35 @@ std::unique_ptr<btCollisionShape> Shape::BuildTriangles() {
 void Shape::PrepareFaces() const {
     if (!_shape->isPolyhedral()) return;
     auto& polyhedron = static_cast<btPolyhedralConvexShape&>(*_shape);
-    if (polyhedron.getConvexPolyhedron() == nullptr) polyhedron.initializePolyhedralFeatures();
+    if (polyhedron.getConvexPolyhedron() != nullptr) return;
+    if (_recipe.kind != ShapeRecipe::Kind::Box) {
+        polyhedron.initializePolyhedralFeatures();
+        return;
+    }
+    btConvexPolyhedron faces = ScaledBoxFaces(_recipe.extents);
+    polyhedron.setPolyhedralFeatures(faces);
+}
+
+btConvexPolyhedron Shape::ScaledBoxFaces(const Vec3& extents) {
+    // Stretching the unit box keeps every face, its corners' order and the inner box inside it; the planes' normals
+    // and the edges' directions follow the stretch.
+    const btVector3 scale = ToBullet(extents);
+    btConvexPolyhedron faces = UnitBoxFaces();
+    for (btVector3& corner : std::span(&faces.m_vertices[0], faces.m_vertices.size())) corner *= scale;
+    for (btFace& face : std::span(&faces.m_faces[0], faces.m_faces.size())) {
+        const btVector3 normal = (btVector3(face.m_plane[0], face.m_plane[1], face.m_plane[2]) / scale).normalized();
+        for (int axis = 0; axis < 3; ++axis) face.m_plane[axis] = normal[axis];
+        face.m_plane[3] = -normal.dot(faces.m_vertices[face.m_indices[0]]);
+    }
+    for (btVector3& edge : std::span(&faces.m_uniqueEdges[0], faces.m_uniqueEdges.size())) {
+        edge = (edge * scale).normalized();
+    }
+    faces.m_localCenter *= scale;
+    faces.m_extents *= scale;
+    faces.m_radius *= std::min({scale.x(), scale.y(), scale.z()});
+    faces.mC *= scale;
+    faces.mE *= scale;
+    return faces;
 }
 
 void Shape::Place(const Pose& pose) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
@@ -26,6 +27,8 @@ public:
     bool IsConvex() const { return _shape->isConvex(); }
     /// Lets a box or hull lie on a mesh with a whole face at once instead of a point a step. Too slow to do for all.
     void PrepareFaces() const;
+    /// The faces of a box with these half sizes, as Bullet would find them but without the search.
+    static btConvexPolyhedron ScaledBoxFaces(const Vec3& extents);
     /// Along its own axes.
     Bounds LocalBounds() const;
 
