@@ -55,3 +55,8 @@ BENCHMARK(StartToFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadStage, Home, "GameScene0")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadStage, Cove, "GameScene1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadStage, Meadow, "GameScene2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadStage, Fernshade, "GameScene3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadStage, Dunes, "GameScene4")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadStage, Mistfall, "GameScene5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadStage, Heath, "GameScene6")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadStage, Hall, "GameSceneBoss")->Unit(benchmark::kMillisecond);
