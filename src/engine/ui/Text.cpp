@@ -4,6 +4,7 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapeAtlas.h"
+#include "engine/ui/text/Fonts.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,12 @@ void Text::Describe(Schema<Text>& schema) {
         .Field("maxFontSize", &Text::_maxFontSize)
         .Field("outlineColor", &Text::_outlineColor)
         .Operation("SetText", &Text::SetTextFromScene);
+}
+
+void Text::OnCreate() {
+    // The system's fonts are looked for as the first text comes in with its scene, and not in the frame that first
+    // shows it: the look takes milliseconds.
+    Service<Fonts>();
 }
 
 void Text::SetBestFitRange(int minSize, int maxSize) {

@@ -34,6 +34,8 @@ public:
     std::optional<float> ContentHeight() const override;
 
 private:
+    void OnCreate() override;
+
     /// The last layout, and what it was made from.
     struct Cache {
         const TextLayout& Get(const std::string& wantedText, const TextSettings& wantedSettings);
