@@ -27,7 +27,8 @@ void RegisterUi(engine::Registry& registry) {
 
     registry.Add<Signboard, SignboardPageController, TextBoxManager, QZ::Accessors::DialogPaperAnimatorAccess>();
     registry.Add<FastTravelSignboard, FastTravelDialogBoxController, ClearStageSignboard, FastTravelEloiSignboard>();
-    registry.Add<TreasureSignboard, QZ::Treasures::CollectedTreasure, QZ::Treasures::CollectedTreasurePart>();
+    registry.Add<AllTreasureSignboard, TreasureSignboard, QZ::Treasures::CollectedTreasure,
+                 QZ::Treasures::CollectedTreasurePart>();
     registry.Add<QZ::Treasures::CollectedTreasureManager>();
     registry.Add<OutGameUIController, StageIconController, StageMoveButton, StageEnterBoxController>();
     registry.Add<StageUnlockButton, StageUnlockBoxController, ShortageBoxController>();

@@ -48,6 +48,13 @@ std::span<const Line> ReadSetup(std::span<const Line> script, Playthrough::Setup
             folders.insert(folders.begin(), line.file.parent_path() / line.words[1]);
         } else if (line.words[0] == "left-handed") {
             setup.leftHanded = true;
+        } else if (line.words[0] == "begin-with") {
+            try {
+                Words words(std::span(line.words).subspan(1));
+                setup.progress.Read(words);
+            } catch (const std::exception& failure) {
+                line.Fail(failure.what());
+            }
         } else {
             break;
         }

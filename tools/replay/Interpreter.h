@@ -9,7 +9,8 @@
 
 namespace replay {
 
-/// Applies the lines with which a script may begin (`scene`, `content`, `left-handed`) and gives the rest.
+/// Applies the lines with which a script may begin (`scene`, `content`, `left-handed`, `begin-with`) and gives the
+/// rest.
 std::span<const Line> ReadSetup(std::span<const Line> script, Playthrough::Setup& setup);
 
 /// Carries out a script's lines; docs/replay.md lists them. Throws `ScriptError` at the first that fails.

@@ -65,6 +65,7 @@ Vec3 CentreOf(const Object& target) {
 
 Playthrough::Playthrough(Setup setup, Stats& stats) : _setup(std::move(setup)), _stats(stats) {
     _setup.settings.printErrors = false;
+    if (_setup.progress.isGiven) WriteSaveFile(_setup.settings, _setup.progress);
     Start();
 }
 

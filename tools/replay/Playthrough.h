@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "engine/platform/DesktopHeadset.h"
+#include "replay/StartingProgress.h"
 #include "replay/Stats.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
         bool isMeasured = false;
         /// Play through the mouse and keys instead of a headset.
         bool atDesk = false;
+        /// Written as the save file before the game first starts.
+        StartingProgress progress;
     };
 
     Playthrough(Setup setup, Stats& stats);

@@ -101,6 +101,10 @@ std::shared_ptr<FastTravelModel> FastTravelSignboard::GetFastTravelModel() const
 }
 
 FastTravelDialogBoxController& FastTravelSignboard::Dialog() {
+    // Its own, where a scene has several signs that sell points.
+    if (!_fastTravelDialogBoxController) {
+        _fastTravelDialogBoxController = GetComponentInChildren<FastTravelDialogBoxController>(Inactive::Include);
+    }
     if (!_fastTravelDialogBoxController) {
         _fastTravelDialogBoxController = FindComponent<FastTravelDialogBoxController>(Inactive::Include);
     }

@@ -57,6 +57,9 @@ public:
 
     /// Opens the point, once; nothing when it is open already.
     void UnlockStage();
+    bool IsAsking() const override {
+        return _fastTravelDialogBoxController && _fastTravelDialogBoxController->IsOpen();
+    }
 
 private:
     static constexpr int kTutorialBuyIndex = 4;

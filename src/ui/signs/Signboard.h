@@ -37,6 +37,8 @@ public:
     bool IsOpen() const override { return _isOpen; }
     bool IsLastPage() const override;
     bool EnabledInteruption() const override { return _enabledInteruption; }
+    /// A question of the sign's own is being asked, and only its answer turns the page.
+    virtual bool IsAsking() const { return false; }
 
     void OpenSignboardPage() override { OpenSignboardPageImpl(); }
     void NextSignboardPage() override;

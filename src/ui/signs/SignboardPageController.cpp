@@ -83,7 +83,9 @@ void SignboardPageController::Open(Signboard& signboard, std::vector<StringKey> 
 }
 
 void SignboardPageController::Next() {
-    if (IsLastPage() || (_fastTravelDialogBoxController && _fastTravelDialogBoxController->IsOpen())) return;
+    if (IsLastPage() || (_signboard && _signboard->IsAsking()) ||
+        (_fastTravelDialogBoxController && _fastTravelDialogBoxController->IsOpen()))
+        return;
     TurnTo(_currentIdx + 1);
     SetTrigger("NextTrigger");
     if (IsLastPage()) ShowButtons(true);

@@ -42,7 +42,7 @@ public:
 
     /// All the pages count as read from here on, whether or not the player turns to them.
     void Open(Signboard& signboard, std::vector<StringKey> stringKeyList, engine::Transform& anchor);
-    /// Does nothing on the last page, or while the purchase dialog is open.
+    /// Does nothing on the last page, or while the sign that is open, or the scene's purchase dialog, asks a question.
     void Next();
     void Close();
 

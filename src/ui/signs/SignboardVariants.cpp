@@ -61,6 +61,35 @@ void ClearStageSignboard::SwitchText() {
     }
 }
 
+void TreasureTextSet::Describe(Schema<TreasureTextSet>& schema) {
+    schema.Field("MinThreshold", &TreasureTextSet::MinThreshold)
+        .Field("StringKeyList", &TreasureTextSet::StringKeyList);
+}
+
+void AllTreasureSignboard::Describe(Schema<AllTreasureSignboard>& schema) {
+    schema.Base<Signboard>().Field("_treasureTextSetList", &AllTreasureSignboard::_treasureTextSetList);
+}
+
+void AllTreasureSignboard::Initialize() {
+    _collectedTreasures = FindComponents<Treasures::CollectedTreasure>();
+    _hasGotPartsNum = 0;
+    for (const auto& display : _collectedTreasures) _hasGotPartsNum += display->HasGotPartsNum();
+    SwitchText();
+}
+
+void AllTreasureSignboard::SwitchText() {
+    const TreasureTextSet* reached = nullptr;
+    for (const TreasureTextSet& set : _treasureTextSetList) {
+        if (set.MinThreshold > _hasGotPartsNum) break;
+        reached = &set;
+    }
+    if (reached) {
+        UpdateStringKeyList(reached->StringKeyList);
+    } else {
+        UpdateIcon();
+    }
+}
+
 void TreasureSignboard::Describe(Schema<TreasureSignboard>& schema) {
     schema.Base<Signboard>()
         .Field("_completedStringKeyList", &TreasureSignboard::_completedStringKeyList)

@@ -38,6 +38,31 @@ private:
     std::vector<StringKey> _noClearStringList;
 };
 
+/// The pages for when at least so many treasures are on the village's displays.
+struct TreasureTextSet {
+    static void Describe(engine::Schema<TreasureTextSet>& schema);
+
+    int MinThreshold = 0;
+    std::vector<::StringKey> StringKeyList;
+};
+
+/// A sign whose words follow how many treasures all the displays hold together. The sets rise in threshold, and the
+/// last one reached gives the pages; below the first, the pages stay as the scene set them.
+class AllTreasureSignboard : public Signboard {
+public:
+    static void Describe(engine::Schema<AllTreasureSignboard>& schema);
+
+    /// Counts the treasures as the displays last found them, then chooses the pages.
+    void Initialize() override;
+    void SwitchText();
+    int HasGotPartsNum() const { return _hasGotPartsNum; }
+
+private:
+    std::vector<TreasureTextSet> _treasureTextSetList;
+    std::vector<engine::Ref<Treasures::CollectedTreasure>> _collectedTreasures;
+    int _hasGotPartsNum = 0;
+};
+
 /// A sign beside a treasure display, whose words say whether all its treasures are found.
 class TreasureSignboard : public Signboard {
 public:

@@ -236,4 +236,62 @@ TEST_F(OutGameUITest, ADisplayCountsItsActiveSlotsShowsTheMissingInShadowAndItsS
     EXPECT_EQ(Get<Text>("Page/Words").GetText(), Hub().String().GetMessage(StringKey::HOME_NAME));
 }
 
+TEST_F(OutGameUITest, TheTreasureKeeperCountsEveryDisplayAndTalksByTheLastThresholdReached) {
+    for (const auto& [stage, found] :
+         {std::pair{StageKey::ST02, "ST02_TR01"}, {StageKey::ST02, "ST02_TR03"}, {StageKey::ST03, "ST03_TR06"}}) {
+        Stage(stage);
+        const auto treasure = ModelAllocator::GetOrCreateModel<TreasureDataModel>(found);
+        treasure->HasGot = true;
+        treasure->Apply();
+    }
+    // The keepers come before the shelves, and still count what the shelves found as the village started.
+    Load(R"(
+- template: templates/signs/page-panel
+- name: Rising
+  template: templates/hub/treasure-keeper
+  components:
+    AllTreasureSignboard:
+      _treasureTextSetList: [{MinThreshold: 0, StringKeyList: [HOME_NAME]}, {MinThreshold: 3, StringKeyList: [STAGE2_NAME]},
+                             {MinThreshold: 4, StringKeyList: [STAGE3_NAME]}]
+- name: Unreached
+  template: templates/hub/treasure-keeper
+  position: [5, 0, 0]
+  components:
+    AllTreasureSignboard:
+      _stringKeyList: [HOME_ENTRANCE_BOARD]
+      _treasureTextSetList: [{MinThreshold: 4, StringKeyList: [STAGE3_NAME]}, {MinThreshold: 9, StringKeyList: [HOME_NAME]}]
+- {name: Treasures, components: {CollectedTreasureManager: }}
+- name: Meadow
+  template: templates/hub/treasure-shelf
+  components: {CollectedTreasure: {_stageKey: ST02}}
+  overrides:
+    Slot1: {components: {CollectedTreasurePart: {_treasureKey: ST02_TR01}}}
+    Slot2: {components: {CollectedTreasurePart: {_treasureKey: ST02_TR02}}}
+    Slot3: {components: {CollectedTreasurePart: {_treasureKey: ST02_TR03}}}
+    Slot4: {active: false}
+    Slot5: {active: false}
+- name: Fernshade
+  template: templates/hub/treasure-shelf
+  position: [0, 0, 5]
+  components: {CollectedTreasure: {_stageKey: ST03}}
+  overrides:
+    Slot1: {components: {CollectedTreasurePart: {_treasureKey: ST03_TR06}}}
+    Slot2: {components: {CollectedTreasurePart: {_treasureKey: ST03_TR07}}}
+    Slot3: {active: false}
+    Slot4: {active: false}
+    Slot5: {active: false}
+)");
+    Step(2);
+    const auto words = [this](std::string_view keeper) {
+        auto& sign = Get<Signboard>(keeper);
+        sign.OpenSignboardPage();
+        std::string said = Get<Text>("Page/Words").GetText();
+        sign.CloseSignboardPage();
+        return said;
+    };
+    EXPECT_EQ(Get<AllTreasureSignboard>("Rising").HasGotPartsNum(), 3);
+    EXPECT_EQ(words("Rising"), Hub().String().GetMessage(StringKey::STAGE2_NAME));
+    EXPECT_EQ(words("Unreached"), Hub().String().GetMessage(StringKey::HOME_ENTRANCE_BOARD));  // as the scene set it
+}
+
 }  // namespace

@@ -52,7 +52,9 @@ Buffer:
              "Common");
         Load(R"(
 - template: templates/signs/page-panel
-  components: {SignboardPageController: {_fastTravelDialogBoxController: /Shop/DialogCanvas/Dialog}}
+- {name: Stall, template: templates/signs/travel-sign, position: [-20, 0, 0],
+   components: {FastTravelSignboard: {_fastTravelPoint: Far, _stringKeyList: [STAGE_FASTTRAVEL, STAGE_FASTTRAVEL_CRYSTAL]}}}
+- {name: Far, template: templates/travel/fast-travel-point, position: [-20, 0, 0], components: {FastTravelPoint: {_fastKey: ST03_FT03}}}
 - {name: Point, template: templates/travel/fast-travel-point, components: {FastTravelPoint: {_fastKey: ST02_FT01}}}
 - {name: Free, template: templates/travel/fast-travel-point, position: [20, 0, 0], components: {FastTravelPoint: {_fastKey: ST03_FT02}}}
 - name: Shop
@@ -100,10 +102,11 @@ Buffer:
         Sign().OpenSignboardPage();
         savesAtOpen = Saves();  // the pages marked read
         Sign().NextSignboardPage();
-        ASSERT_TRUE(Dialog().IsOpen());
+        ASSERT_TRUE(Dialog().IsOpen());  // its own, though another sign of the scene sells a point too
+        ASSERT_FALSE(Get<FastTravelDialogBoxController>("Stall/DialogCanvas/Dialog").IsOpen());
         Sign().NextSignboardPage();  // only the dialog answers
         ASSERT_EQ(Panel().CurrentIdx(), 1);
-        Get<Button>(yes ? "Dialog/Box/Yes" : "Dialog/Box/No").Click();
+        Get<Button>(yes ? "Shop/DialogCanvas/Dialog/Box/Yes" : "Shop/DialogCanvas/Dialog/Box/No").Click();
     }
 
     std::vector<SystemEventKey> events;
@@ -127,7 +130,7 @@ TEST_F(FastTravelSignboardTest, TheQuestionShowsThePriceAndTheCrystalsHeldAndASh
     EXPECT_EQ(Words(), "Hello {X}");  // already shown when the price goes in
     Sign().NextSignboardPage();
     EXPECT_EQ(Words(), fmt::format("For {}?", kPrice));
-    EXPECT_EQ(Get<Text>("Dialog/Box/Crystals").GetText(), std::to_string(kPrice - 1));
+    EXPECT_EQ(Get<Text>("Shop/DialogCanvas/Dialog/Box/Crystals").GetText(), std::to_string(kPrice - 1));
 }
 
 TEST_F(FastTravelSignboardTest, TheExactPriceBuysThePointOnceHoweverOftenTheTalkIsClicked) {
