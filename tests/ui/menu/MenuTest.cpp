@@ -200,7 +200,7 @@ TEST_F(MenuTest, ClosingTheMenuOverALegalTextLeavesTheSettingsTakingClicks) {
 }
 
 TEST_F(MenuTest, AStageWithoutAMapHidesOnlyTheMark) {
-    BeginWithMenu("- {name: Centre, components: {StageMapCenterAnchor: }}", StageKey::ST03);
+    BeginWithMenu("- {name: Centre, components: {StageMapCenterAnchor: }}", StageKey::ST07);
     ASSERT_TRUE(Toggle());
     EXPECT_TRUE(Menu().IsOpen());
     EXPECT_FALSE(Find("PlayerIcon").IsActiveSelf());
