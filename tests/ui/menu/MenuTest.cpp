@@ -199,11 +199,12 @@ TEST_F(MenuTest, ClosingTheMenuOverALegalTextLeavesTheSettingsTakingClicks) {
     EXPECT_TRUE(Get<CanvasGroup>("Settings").BlocksRaycasts());
 }
 
-TEST_F(MenuTest, AStageWithoutAMapHidesOnlyTheMark) {
-    BeginWithMenu("- {name: Centre, components: {StageMapCenterAnchor: }}", StageKey::ST07);
+TEST_F(MenuTest, AStageWithoutItsCentreHidesOnlyTheMark) {
+    BeginWithMenu("- {name: Nothing}", StageKey::ST07);
     ASSERT_TRUE(Toggle());
     EXPECT_TRUE(Menu().IsOpen());
     EXPECT_FALSE(Find("PlayerIcon").IsActiveSelf());
+    EXPECT_TRUE(Find("TerracesMap").IsActiveSelf());
     EXPECT_FALSE(Find("MeadowMap").IsActiveSelf());
 }
 
