@@ -99,7 +99,8 @@ void Interpreter::Run(const Line& line) {
     } else if (command == "app" || command == "back") {
         _game.Press(command == "app" ? &HeadsetState::app : &HeadsetState::back);
     } else if (command == "restart") {
-        _game.Restart();
+        _game.Restart(words.Accept("at") ? std::string_view(words.Next()) : std::string_view{});
+        words.RequireEnd();
     } else if (command == "until") {
         Until(words);
     } else if (command == "expect") {

@@ -66,17 +66,17 @@ Vec3 CentreOf(const Object& target) {
 Playthrough::Playthrough(Setup setup, Stats& stats) : _setup(std::move(setup)), _stats(stats) {
     _setup.settings.printErrors = false;
     if (_setup.progress.isGiven) WriteSaveFile(_setup.settings, _setup.progress);
-    Start();
+    Start(_setup.firstScene);
 }
 
 Playthrough::~Playthrough() = default;
 
-void Playthrough::Start() {
+void Playthrough::Start(const std::string& scene) {
     _headset.state = {.leftHanded = _setup.leftHanded};
     _head = _hand = {};
     if (_setup.atDesk) _desk = std::make_unique<DesktopHeadset>(_setup.leftHanded);
     HeadsetDevice& device = _desk ? static_cast<HeadsetDevice&>(*_desk) : _headset;
-    _game = std::make_unique<app::Game>(_setup.settings, device, _setup.firstScene);
+    _game = std::make_unique<app::Game>(_setup.settings, device, scene);
     // As in the window.
     Scenes::Get().OnLoaded.Add([this](Scene&, LoadMode mode) {
         if (mode != LoadMode::Single) return;
@@ -338,9 +338,9 @@ void Playthrough::Quit() {
     _game.reset();
 }
 
-void Playthrough::Restart() {
+void Playthrough::Restart(std::string_view scene) {
     Quit();
-    Start();
+    Start(scene.empty() ? _setup.firstScene : std::string(scene));
 }
 
 void Playthrough::Screenshot(const std::filesystem::path& file) {

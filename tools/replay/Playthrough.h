@@ -63,14 +63,15 @@ public:
     void Press(bool engine::HeadsetState::*button);
 
     /// Quits, and starts again with the same data folder.
-    void Restart();
+    /// Quits and starts again with the same data folder, at `scene` if one is given, else at the first.
+    void Restart(std::string_view scene = {});
     void Quit();
     void Screenshot(const std::filesystem::path& file);
     /// Leaves a picture of what went wrong in `folder`, if one is given and the game still runs.
     void ScreenshotFailure(const std::filesystem::path& folder);
 
 private:
-    void Start();
+    void Start(const std::string& scene);
     int FramesIn(float seconds) const;
     void ThrowOnErrors();
     void SwingAtDesk(const engine::Vec2& direction, float seconds);

@@ -2,6 +2,7 @@
 
 #include "core/effects/EffectManager.h"
 #include "core/hub/SystemManager.h"
+#include "core/save/SaveDataModel.h"
 #include "foundation/scenes/SceneController.h"
 
 using namespace engine;
@@ -37,7 +38,10 @@ std::vector<std::string> SceneLoader::GetAddtiveSceneStringList() const {
     return names;
 }
 
+// A game scene entered without the front end, such as by a warp, still has the save file loaded before its stage's
+// objects look at their models; otherwise nothing that it saves would be kept.
 void SceneLoader::Start() {
+    SaveDataModel::EnsureLoaded();
     StartRoutine(Load());
 }
 

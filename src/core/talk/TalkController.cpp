@@ -1,5 +1,7 @@
 #include "core/talk/TalkController.h"
 
+#include <algorithm>
+
 #include "core/hub/SystemManager.h"
 #include "core/text/Captions.h"
 #include "engine/ui/Text.h"
@@ -82,7 +84,7 @@ public:
     using TalkControllerState::TalkControllerState;
 
     void OnUpdate() override {
-        if (!Talk().NextInput()) return;
+        if (!Talk().TakeNextInput()) return;
         if (Talk().HasTextEnded()) {
             Owner().ChangeState<TalkControllerTalkEndingState>();
         } else {
@@ -133,8 +135,11 @@ void TalkController::Describe(Schema<TalkController>& schema) {
 }
 
 void TalkController::OnCreate() {
+    // Both reaches begin at this object: a handler beside the talk is told once.
     _talkingHandlers = GetComponentsInParents<ITalkingHandler>();
-    for (const auto& handler : GetComponentsInChildren<ITalkingHandler>()) _talkingHandlers.push_back(handler);
+    for (const auto& handler : GetComponentsInChildren<ITalkingHandler>()) {
+        if (std::ranges::find(_talkingHandlers, handler) == _talkingHandlers.end()) _talkingHandlers.push_back(handler);
+    }
 
     _textUI = GetComponentInChildren<Text>();
     _pivot->GetObject().SetActive(false);
@@ -153,8 +158,10 @@ void TalkController::StartTalk() {
     _fsm.ChangeState<TalkControllerTalkStartState>();
 }
 
+// Held for two frames, so that it is heard whichever of the two updates first; it is used up by the page it turns.
 void TalkController::ForceNextInput() {
-    StartRoutine(HoldForcedInput());
+    if (_nextInput) return;
+    RestartRoutine(_forcedInput, HoldForcedInput());
 }
 
 void TalkController::Next() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/talk/ITalkingHandler.h"
@@ -23,7 +24,7 @@ public:
 
     /// Begins at the first page, whatever the talk was doing.
     void StartTalk();
-    /// Acts as a click of the player's.
+    /// Acts as a click of the player's, once; a click that the talk has heard in this frame is not heard again.
     void ForceNextInput();
     void Next();
 
@@ -39,6 +40,8 @@ public:
     /// The bubble has gone.
     bool HasTalkEnded() const { return _hasTalkEnded; }
     bool NextInput() const { return _nextInput || _forceNextInput; }
+    /// As `NextInput`, and a forced input is used up.
+    bool TakeNextInput() { return _nextInput | std::exchange(_forceNextInput, false); }
 
     engine::Signal<TalkController&> OnStart;
     engine::Signal<TalkController&> OnNext;
@@ -93,6 +96,7 @@ private:
     std::vector<engine::Ref<ITalkingHandler>> _talkingHandlers;
     Tuvesk::Vuvorire::Sound::SoundSource _voiceSource;
     engine::Routine _transition;
+    engine::Routine _forcedInput;
     int _talkIndex = -1;
     bool _isTransitioning = false;
     bool _hasTalkEnded = false;

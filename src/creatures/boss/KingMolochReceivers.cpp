@@ -22,8 +22,9 @@ void KingMolochElectricConductor::Describe(Schema<KingMolochElectricConductor>& 
     schema.Field("_electricEffectPrefab", &KingMolochElectricConductor::_electricEffectPrefab);
 }
 
+// On the boss or on his barrier, so that a spark at the barrier's foot reaches him too.
 void KingMolochElectricConductor::OnCreate() {
-    _kingMoloch = GetComponent<KingMoloch>();
+    _kingMoloch = GetComponentInParents<KingMoloch>(Inactive::Include);
 }
 
 void KingMolochElectricConductor::OnElectricShock(QZ::Gimmick::ElectricCaster&) {
@@ -63,8 +64,9 @@ namespace QZ::Gimmick {
 
 void KingMolochDamageReceiver::Describe(Schema<KingMolochDamageReceiver>&) {}
 
+// On the boss or on his barrier, which is what a falling body strikes while it stands.
 void KingMolochDamageReceiver::OnCreate() {
-    _kingMoloch = GetComponent<QZ::AI::KingMoloch>();
+    _kingMoloch = GetComponentInParents<QZ::AI::KingMoloch>(Inactive::Include);
 }
 
 void KingMolochDamageReceiver::ReceiveDamage(IDamageSource&) {

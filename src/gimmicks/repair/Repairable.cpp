@@ -26,6 +26,7 @@ constexpr float kTurnEnd = 0.8f;
 
 void Repairable::Describe(Schema<Repairable>& schema) {
     schema.Field("_duration", &Repairable::_duration)
+        .Field("_holdsAtHome", &Repairable::_holdsAtHome)
         .Field("_repairAreaTagName", &Repairable::_repairAreaTagName)
         .Operation("Repair", &Repairable::Repair);
 }
@@ -89,6 +90,7 @@ Routine Repairable::FlyHome() {
     _loopSE = {};
     OnRepairEnd();
     PhysicsEnable(true);
+    if (_holdsAtHome) _rigidbody->SetKinematic(true);
     _isAnimation = false;
 }
 

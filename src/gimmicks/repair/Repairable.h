@@ -20,7 +20,7 @@ namespace QZ::System {
 
 /// A puzzle piece that must not be lost: when it touches a repair area, such as the water or a pit, while the snake is
 /// not holding it, it flies home on a high arc, turning upright, and is a physical object again. Home is where it
-/// was made.
+/// was made. One that `_holdsAtHome` hangs there, kinematic, until something lets it fall again.
 class Repairable : public engine::Component, public engine::ContactListener {
 public:
     static void Describe(engine::Schema<Repairable>& schema);
@@ -44,6 +44,7 @@ private:
     engine::Routine FlyHome();
 
     float _duration = 3.0f;  ///< seconds
+    bool _holdsAtHome = false;
     engine::Vec3 _repairPosition{0.0f};
     engine::Quat _repairRotation = engine::kIdentity;
     engine::Ref<engine::Body> _rigidbody;

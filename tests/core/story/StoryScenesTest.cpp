@@ -73,7 +73,7 @@ TEST_F(StoryScenesTest, OnTheVoyageTheElderSpeaksWhenLookedAtAndTheSceneChangesA
     ListenToTheEnd();
     StepSeconds(4.0f);
     EXPECT_TRUE(Scenes::Get().Find("Sailing"));
-    EXPECT_TRUE(StepUntil([] { return Scenes::Get().Find("GameScene0") != nullptr; }, 1.5f));
+    EXPECT_TRUE(StepUntil([] { return Scenes::Get().Find("Ending") != nullptr; }, 1.5f));
 }
 
 }  // namespace

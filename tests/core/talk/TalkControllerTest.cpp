@@ -24,6 +24,10 @@ class TalkTest : public GameTest {
 protected:
     TalkTest() {
         registry.Add<TalkListener>();
+        LoadElder();
+    }
+
+    void LoadElder() {
         Load(R"(
 - name: Elder
   components:
@@ -33,6 +37,7 @@ protected:
   children:
     - name: Talk
       components:
+        TalkListener:
         TalkController:
           _pivot: Bubble
           _talkStringKeies: [UI_YES, UI_NO, UI_BACK]
@@ -70,6 +75,32 @@ TEST_F(TalkTest, ClicksTurnThePagesAndEndTheTalk) {
     Click(0.3f);
     EXPECT_FALSE(Find("Bubble").IsActive());
     EXPECT_THAT(Get<TalkListener>("Elder").heard, ElementsAre("started", "next", "next", "ended"));
+    EXPECT_THAT(Get<TalkListener>("Talk").heard, ElementsAre("started", "next", "next", "ended")) << "beside the talk";
+}
+
+// The boss's director forces every click on his talk, which hears the click too. At 15 frames a second the page turn
+// was over while the forced input still held, and one click turned two pages.
+TEST_F(TalkTest, AClickThatIsAlsoForcedTurnsOnePageEvenAtFewFramesASecond) {
+    settings.frameTime = 1.0f / 15.0f;
+    RestartGame();
+    LoadElder();
+    Step();
+    Talk().StartTalk();
+    StepSeconds(0.5f);
+    ASSERT_EQ(Words(), "Yes");
+    headset.state.click = true;
+    Step();
+    headset.state.click = false;
+    Talk().ForceNextInput();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Words(), "No");
+
+    Talk().ForceNextInput();
+    headset.state.click = true;
+    Step();
+    headset.state.click = false;
+    StepSeconds(0.5f);
+    EXPECT_EQ(Words(), "Back");
 }
 
 TEST_F(TalkTest, ARestartIsNotDisturbedByThePageTurnOrHideThatWasRunning) {

@@ -50,13 +50,14 @@ protected:
     void Spark() {
         Get<KingMolochElectricConductor>("Boss").OnElectricShock(Get<QZ::Gimmick::ElectricCaster>("Receivers"));
     }
-    void Impact() {
+    void Impact() { Impact(Get<QZ::Gimmick::KingMolochDamageReceiver>("Boss")); }
+    void Impact(QZ::Gimmick::KingMolochDamageReceiver& receiver) {
         struct Rock : QZ::Gimmick::IDamageSource {
             Transform& CachedTrans() const override { return *transform; }
             Transform* transform;
         } rock;
         rock.transform = &TransformOf("Statue");
-        Get<QZ::Gimmick::KingMolochDamageReceiver>("Boss").ReceiveDamage(rock);
+        receiver.ReceiveDamage(rock);
     }
 
     Ref<KingMoloch> boss;
@@ -76,6 +77,19 @@ TEST_F(BossHitTest, ASparkStunsOnlyInTheFirstTurnAndAnImpactOnlyInTheThird) {
     Spark();
     EXPECT_TRUE(boss->Context().IsIdle());
     Impact();
+    EXPECT_TRUE(boss->Context().IsStun());
+}
+
+// The barrier stands about the king, so that a spark at its foot or a statue falling on it is what reaches him.
+TEST_F(BossHitTest, ReceiversOnTheBarrierAnswerForTheBoss) {
+    Object& barrier = Find("Barrier");
+    auto& conductor = barrier.AddComponent<KingMolochElectricConductor>();
+    auto& receiver = barrier.AddComponent<QZ::Gimmick::KingMolochDamageReceiver>();
+    conductor.OnElectricShock(Get<QZ::Gimmick::ElectricCaster>("Receivers"));
+    EXPECT_TRUE(boss->Context().IsStun());
+
+    boss->FSM().SetState(std::make_unique<KingMolochLifeMinState>());
+    Impact(receiver);
     EXPECT_TRUE(boss->Context().IsStun());
 }
 

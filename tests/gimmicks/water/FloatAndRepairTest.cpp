@@ -47,6 +47,26 @@ TEST_F(RepairTest, FliesHomeOnceAndLandsUpright) {
     EXPECT_THAT(TransformOf("Crate").Rotation(), IsTurnedLike(AngleAxis(30, kUp)));
 }
 
+// As the statue over the king does, which a blast lets fall again.
+TEST_F(RepairTest, OneThatHoldsAtHomeHangsThereKinematicOnceBack) {
+    Load(R"(
+- name: Statue
+  position: [0, 6, 0]
+  components: {Body: {isKinematic: true}, BoxCollider: , Repairable: {_holdsAtHome: true}}
+- {name: Rubble, tag: RepairArea, position: [5, 0, 0], components: {BoxCollider: {isTrigger: true, size: 2}}}
+)");
+    Step();
+    Get<Body>("Statue").SetKinematic(false);
+    TransformOf("Statue").SetPosition({5, 0.5, 0});
+    Step(2);
+    ASSERT_TRUE(Get<Repairable>("Statue").IsRepairing());
+    StepSeconds(3.5f);
+    EXPECT_FALSE(Get<Repairable>("Statue").IsRepairing());
+    EXPECT_TRUE(Get<Body>("Statue").IsKinematic());
+    StepSeconds(1.0f);
+    EXPECT_THAT(TransformOf("Statue").Position(), IsNear({0, 6, 0}, 0.05f));
+}
+
 TEST_F(RepairTest, APieceWithoutABiteTargetIsNeverHeld) {
     Load(R"(
 - {name: Crate, components: {Body: , BoxCollider: , Repairable: }}
