@@ -51,6 +51,7 @@ void RegisterUi(engine::Registry& registry) {
     using namespace QZ::DebugCheck;
     registry.Add<StageObjectManager, ActivateAllRigidbodyToggle, SnakeActivateToggle, StageObjectToggle>();
     registry.Add<StageObjectsScaleSlider, UseFlyMode, UseInterruptionPoint, DebugUIController>();
+    registry.Add<ShaderReplacement, MaterialChangeButton>();
     registry.Add<DebugSignboard, DebugSignboardController, QZ::Debugger::DebugLoadButton>();
     registry.Add<Developer::Dorvat::Debug::MovePointLogger>();
     registry.Add<SwitchTest, ThreadPoolTest, TreasureTestMover, SceneLogger, DebugJoint>();

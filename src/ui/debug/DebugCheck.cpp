@@ -3,6 +3,8 @@
 #include "core/player/DebugOption.h"
 #include "core/stage/StageManager.h"
 #include "engine/physics/Body.h"
+#include "engine/platform/Keyboard.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -138,6 +140,35 @@ void UseInterruptionPoint::OnCreate() {
 
 void UseInterruptionPoint::OnChanged(bool on) {
     DebugOption::SaveNeedsInterruptionPoint(on ? 1 : 0);
+}
+
+void ShaderReplacement::Describe(Schema<ShaderReplacement>& schema) {
+    schema.Base<SingletonMonoBehavior>()
+        .Field("_replaceMaterial", &ShaderReplacement::_replaceMaterial)
+        .Operation("ReplaceAllMaterials", &ShaderReplacement::ReplaceAllMaterials);
+}
+
+void ShaderReplacement::ReplaceAllMaterials() {
+    const Ref<StageObjectManager> manager = StageObjectManager::Instance();
+    Transform* parent = manager ? manager->StageObjecetParent() : nullptr;
+    if (parent == nullptr || !_replaceMaterial) return;  // one made on first use has no material to paint with
+    for (const Ref<Renderer>& renderer : parent->GetObject().GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        renderer->SetSharedMaterials(MaterialList(renderer->SharedMaterials().size(), _replaceMaterial));
+    }
+}
+
+void ShaderReplacement::Update() {
+    if (Keyboard::Get().WentDown('t')) ReplaceAllMaterials();
+}
+
+void MaterialChangeButton::OnCreate() {
+    _button = &RequireComponent<Button>();
+    _button->OnClick.Add(this, &MaterialChangeButton::OnClicked);
+}
+
+void MaterialChangeButton::OnClicked() {
+    ShaderReplacement::Instance()->ReplaceAllMaterials();
+    _button->SetInteractable(false);
 }
 
 }  // namespace QZ::DebugCheck

@@ -7,6 +7,8 @@
 
 namespace engine {
 class Body;
+class Button;
+class Material;
 class Slider;
 class Text;
 class Toggle;
@@ -101,6 +103,29 @@ private:
     void OnChanged(bool on);
 
     engine::Ref<engine::Toggle> _toggle;
+};
+
+/// Paints every renderer below the stage-objects parent with one material: on a call, or when T goes down. It outlives
+/// scene changes, and is made on first use unless a scene places one.
+class ShaderReplacement : public Tuvesk::Vuvorire::Utility::SingletonMonoBehavior<ShaderReplacement> {
+public:
+    static void Describe(engine::Schema<ShaderReplacement>& schema);
+
+    void ReplaceAllMaterials();
+
+private:
+    void Update() override;
+
+    engine::Asset<engine::Material> _replaceMaterial;
+};
+
+/// Paints the stage with the replacement material once: then it stops taking clicks.
+class MaterialChangeButton : public engine::Component {
+private:
+    void OnCreate() override;
+    void OnClicked();
+
+    engine::Ref<engine::Button> _button;
 };
 
 /// The old debug panel. Its object goes as soon as it is made, so none of it runs.

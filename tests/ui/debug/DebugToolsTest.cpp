@@ -4,6 +4,7 @@
 #include "core/player/DebugOption.h"
 #include "engine/physics/Body.h"
 #include "engine/platform/Keyboard.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -49,10 +50,15 @@ protected:
   children:
     - {name: Crate, components: {BoxCollider: , Body: }}
     - {name: Post, components: {BoxCollider: , Body: {isKinematic: true}}}
+    - name: Shelf
+      children: [{name: Jar, components: {MeshRenderer: {mesh: Sphere, material: [materials/lit, materials/lit]}}}]
 - {name: Hide, components: {Toggle: {isOn: true}, StageObjectToggle: {_itemText: Hide, _stageObjecet: Crate}, Text: }}
 - {name: Freeze, components: {Toggle: , ActivateAllRigidbodyToggle: }}
 - {name: Size, components: {Slider: {value: 0.5}, StageObjectsScaleSlider: }}
 - {name: Fly, components: {Toggle: , UseFlyMode: }}
+- {name: Repaint, components: {ShaderReplacement: {_replaceMaterial: materials/held}}}
+- {name: Paint, components: {Button: {interactable: true}, MaterialChangeButton: }}
+- {name: Lamp, components: {MeshRenderer: {mesh: Cube, material: [materials/lit, materials/lit]}}}
 )",
              "StageBench");
         MakeStageReady();
@@ -64,7 +70,7 @@ TEST_F(StageObjectToolsTest, ListTheStageObjectsAndActOnThem) {
     ASSERT_TRUE(manager.IsInitialized());
     std::vector<std::string> names;
     for (const Ref<Object>& object : manager.StageObjectList()) names.push_back(object->Name());
-    EXPECT_THAT(names, testing::ElementsAre("Crate", "Post"));
+    EXPECT_THAT(names, testing::ElementsAre("Crate", "Post", "Shelf"));
 
     // A stage object's toggle shows its name, and hides and shows it.
     EXPECT_EQ(Get<Text>("Hide").GetText(), "Crate");
@@ -89,6 +95,13 @@ TEST_F(StageObjectToolsTest, ListTheStageObjectsAndActOnThem) {
     EXPECT_FALSE(DebugOption::UseFlyMode());
     Get<Toggle>("Fly").SetOn(true);
     EXPECT_TRUE(DebugOption::UseFlyMode());
+
+    // The paint button repaints every slot of every renderer below the parent, and nothing else, once.
+    const auto held = Resources::Load<Material>("materials/held");
+    Get<Button>("Paint").Click();
+    EXPECT_THAT(Get<MeshRenderer>("Jar").SharedMaterials(), testing::ElementsAre(held, held));
+    EXPECT_NE(Get<MeshRenderer>("Lamp").SharedMaterials().front(), held);
+    EXPECT_FALSE(Get<Button>("Paint").IsInteractable());
 }
 
 TEST_F(DebugToolsTest, TheInterruptionToggleStartsOnOnlyForAStoredOne) {
