@@ -55,4 +55,5 @@ void RegisterUi(engine::Registry& registry) {
     registry.Add<DebugSignboard, DebugSignboardController, QZ::Debugger::DebugLoadButton>();
     registry.Add<Developer::Dorvat::Debug::MovePointLogger>();
     registry.Add<SwitchTest, ThreadPoolTest, TreasureTestMover, SceneLogger, DebugJoint>();
+    registry.Add<RotTest, WeightEmitter, AnimEventTest, OpenAnimTest>();
 }

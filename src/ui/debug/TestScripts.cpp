@@ -4,8 +4,10 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/animation/Animator.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/input/VRHandController.h"
 #include "snake/routes/RouteThreadPool.h"
 
 using namespace engine;
@@ -72,4 +74,40 @@ void SceneLogger::Start() {
 
 void DebugJoint::Start() {
     DestroyComponent();
+}
+
+void RotTest::Update() {
+    GetTransform().SetRotation(Tuvesk::Vuvorire::Utility::VRHandController::Orientation());
+}
+
+void WeightEmitter::Describe(Schema<WeightEmitter>& schema) {
+    schema.Required("_template", &WeightEmitter::_template).Operation("Emit", &WeightEmitter::Emit);
+}
+
+void WeightEmitter::Emit() {
+    Instantiate(*_template).SetActive(true);
+}
+
+void WeightEmitter::Update() {
+    if (Keyboard::Get().WentDown('a')) Emit();
+}
+
+void AnimEventTest::Describe(Schema<AnimEventTest>& schema) {
+    schema.Operation("AnimRampage", &AnimEventTest::AnimRampage)
+        .Operation("AnimRampageEnd", &AnimEventTest::AnimRampageEnd)
+        .Operation("AnimAngryEnd", &AnimEventTest::AnimAngryEnd)
+        .Operation("AnimEatPrincess", &AnimEventTest::AnimEatPrincess)
+        .Operation("Anim_BossRoom_00", &AnimEventTest::Anim_BossRoom_00)
+        .Operation("Anim_KingChairBreak", &AnimEventTest::Anim_KingChairBreak)
+        .Operation("AnimAttack", &AnimEventTest::AnimAttack)
+        .Operation("Anim_SceneChange_01", &AnimEventTest::Anim_SceneChange_01)
+        .Operation("Anim_SceneChange_02", &AnimEventTest::Anim_SceneChange_02);
+}
+
+void OpenAnimTest::Describe(Schema<OpenAnimTest>& schema) {
+    schema.Required("_animator", &OpenAnimTest::_animator);
+}
+
+void OpenAnimTest::Start() {
+    _animator->Play("open");
 }

@@ -5,6 +5,11 @@
 
 #include "engine/Engine.h"
 
+namespace engine {
+class Animator;
+class Template;
+}  // namespace engine
+
 // Small components with which a developer tries one facility each in a test scene. Nothing else refers to them.
 
 /// Once opened, turns its object about the vertical through `_axis` at `_goalAngle` degrees a second, for `_duration`
@@ -62,4 +67,49 @@ class SceneLogger : public engine::Component {
 /// Removes itself when it starts.
 class DebugJoint : public engine::Component {
     void Start() override;
+};
+
+/// Turns its object with the controller, every frame.
+class RotTest : public engine::Component {
+    void Update() override;
+};
+
+/// Makes a copy of its template and shows it, on its operation or when A goes down.
+class WeightEmitter : public engine::Component {
+public:
+    static void Describe(engine::Schema<WeightEmitter>& schema);
+
+    void Emit();
+
+private:
+    void Update() override;
+
+    engine::Asset<engine::Template> _template;
+};
+
+/// Logs each of the boss's animation events that it hears.
+class AnimEventTest : public engine::Component {
+public:
+    static void Describe(engine::Schema<AnimEventTest>& schema);
+
+    void AnimRampage() { engine::Log::Info("AnimRanpage"); }
+    void AnimRampageEnd() { engine::Log::Info("AnimRampageEnd"); }
+    void AnimAngryEnd() { engine::Log::Info("AnimAngryEnd"); }
+    void AnimEatPrincess() { engine::Log::Info("AnimEatPrincess"); }
+    void Anim_BossRoom_00() { engine::Log::Info("Anim_BossRoom_00"); }
+    void Anim_KingChairBreak() { engine::Log::Info("Anim_KingChairBreak"); }
+    void AnimAttack() { engine::Log::Info("AnimAttack"); }
+    void Anim_SceneChange_01() { engine::Log::Info("Anim_SceneChange_01"); }
+    void Anim_SceneChange_02() { engine::Log::Info("Anim_SceneChange_02"); }
+};
+
+/// Plays "open" on its animator when it starts.
+class OpenAnimTest : public engine::Component {
+public:
+    static void Describe(engine::Schema<OpenAnimTest>& schema);
+
+private:
+    void Start() override;
+
+    engine::Ref<engine::Animator> _animator;
 };

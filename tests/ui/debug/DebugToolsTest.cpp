@@ -5,6 +5,7 @@
 #include "engine/physics/Body.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -220,6 +221,22 @@ TEST_F(DebugToolsTest, ASwitchTurnsOnceAboutItsAxis) {
     Get<SwitchTest>("Door").Open();
     StepSeconds(1.0f);
     EXPECT_THAT(TransformOf("Door").Position(), IsNear(turned));
+}
+
+TEST_F(DebugToolsTest, AnEmitterMakesAShownCopyOnItsKeyAndItsOperation) {
+    WriteContent("templates/sinker.yaml", "name: Sinker\nactive: false\n");
+    Load("- {name: Emitter, components: {WeightEmitter: {_template: templates/sinker}}}");
+    Step();
+    Keyboard::Get().Press('a');
+    Step();
+    Get<WeightEmitter>("Emitter").Emit();
+    std::vector<Ref<Object>> copies;
+    for (const std::unique_ptr<Scene>& scene : Scenes::Get().Loaded()) {
+        for (Transform* root : scene->Roots())
+            if (root->GetObject().Name() == "Sinker") copies.emplace_back(&root->GetObject());
+    }
+    ASSERT_EQ(copies.size(), 2u);
+    for (const Ref<Object>& copy : copies) EXPECT_TRUE(copy->IsActive());
 }
 
 TEST_F(DebugToolsTest, PoolTasksAddToTheLengthEvenWhenTheirComponentIsGone) {
