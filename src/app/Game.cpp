@@ -50,8 +50,12 @@ Game::Game(WorldSettings settings, HeadsetDevice& headset, std::string_view firs
     : _world(_registry, std::move(settings)) {
     RegisterGame(_registry);
     if (!Scenes::Get().Exists(firstScene)) {
-        throw std::runtime_error(fmt::format("the game's content is missing: there is no scenes/{}.yaml in {}",
-                                             firstScene, _world.Settings().contentFolders.front().string()));
+        const std::string folder = _world.Settings().contentFolders.front().string();
+        if (firstScene != kFirstScene)
+            throw std::runtime_error(
+                fmt::format("there is no scene {}: no scenes/{}.yaml in {}", firstScene, firstScene, folder));
+        throw std::runtime_error(
+            fmt::format("the game's content is missing: there is no scenes/{}.yaml in {}", firstScene, folder));
     }
     Headset::Get().Connect(&headset);
     Physics::Prepare();

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -27,6 +28,7 @@ Switching to another window frees the mouse; a click in the game takes it back.)
 struct Options {
     std::filesystem::path contentFolder;
     std::filesystem::path dataFolder;
+    std::string firstScene{app::Game::kFirstScene};
     bool leftHanded = false;
     bool verbose = false;
 };
@@ -36,7 +38,7 @@ void Play(const Options& options) {
     settings.verbose = options.verbose;
 
     engine::Window window("Coilreach", options.leftHanded);
-    app::Game game(std::move(settings), window.GetHeadset());
+    app::Game game(std::move(settings), window.GetHeadset(), options.firstScene);
     if (!engine::OpenSoundDevice()) fmt::print(stderr, "coilreach: no sound device; playing in silence\n");
     window.Run(game.GetWorld());
 }
@@ -51,6 +53,9 @@ int main(int argc, char** argv) {
     commandLine.add_option("--data-dir", options.dataFolder, "Keep the save and the settings here")->type_name("DIR");
     commandLine.add_flag("--left-handed", options.leftHanded, "Hold the snake on the left");
     commandLine.add_flag("--verbose", options.verbose, "Keep the debug log on");
+    commandLine.add_option("--scene", options.firstScene, "Begin in this scene, by its path under scenes/")
+        ->type_name("PATH")
+        ->group("Developer");
     commandLine.footer(kControls);
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -8,6 +8,7 @@
 #include "foundation/behaviours/Markers.h"
 #include "foundation/behaviours/Rotate.h"
 #include "foundation/behaviours/SyncTransform.h"
+#include "foundation/debug/LogOverlay.h"
 #include "foundation/diagnostics/GraphInspector.h"
 #include "foundation/fades/SimpleFader.h"
 #include "foundation/input/HeadsetPlacement.h"
@@ -47,5 +48,5 @@ void RegisterFoundation(Registry& registry) {
     registry.Add<SyncTransform, InertiaTensorResetter, ContactEventNotificator>();
     registry.Add<MaterialPropertyController, UVScroll, Dissolve, RenderTextureEffectComponent, Distortion>();
     registry.Add<ScreenFade, ScreenFadeDistanceToObject, SplashController, PlaySound>();
-    registry.Add<GraphInspector>();
+    registry.Add<GraphInspector, DebugUI::LogCanvas, DebugUI::LogManager>();
 }

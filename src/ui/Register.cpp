@@ -1,6 +1,10 @@
 #include "ui/Register.h"
 
 #include "engine/assets/Registry.h"
+#include "ui/debug/DebugCheck.h"
+#include "ui/debug/DebugSignboard.h"
+#include "ui/debug/Debuggers.h"
+#include "ui/debug/TestScripts.h"
 #include "ui/hub/HomeDressing.h"
 #include "ui/hub/OutGameUI.h"
 #include "ui/menu/InGameMenu.h"
@@ -44,4 +48,13 @@ void RegisterUi(engine::Registry& registry) {
     registry.Add<ArchievedAreaIconController, OptionBoxController, OptionButton>();
     registry.Add<StageMapManager, StageMapCenterAnchor, MapTransferManager, PlayerIconController, FastTravelButton>();
     registry.Add<QZ::StartEffect, QZ::ApplicationButton, QZ::SimpleTextSetter, QZ::CommonSceneLoad>();
+
+    using namespace QZ::DebugCheck;
+    registry.Add<StageObjectManager, ActivateAllRigidbodyToggle, SnakeActivateToggle, StageObjectToggle>();
+    registry.Add<StageObjectsScaleSlider, UseFlyMode, UseInterruptionPoint, DebugUIController>();
+    registry.Add<ShaderReplacement, MaterialChangeButton>();
+    registry.Add<DebugSignboard, DebugSignboardController, QZ::Debugger::DebugLoadButton>();
+    registry.Add<Developer::Dorvat::Debug::MovePointLogger>();
+    registry.Add<SwitchTest, ThreadPoolTest, TreasureTestMover, SceneLogger, DebugJoint>();
+    registry.Add<RotTest, WeightEmitter, AnimEventTest, OpenAnimTest>();
 }

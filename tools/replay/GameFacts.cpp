@@ -2,10 +2,12 @@
 #include "core/stage/StageManager.h"
 #include "core/talk/TalkController.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
 #include "foundation/sound/AudioMixerManager.h"
 #include "replay/Facts.h"
 #include "snake/body/SnakeControllerMain.h"
 #include "snake/body/SnakeJointController.h"
+#include "snake/tension/BiteTension.h"
 #include "ui/signs/SignboardPageController.h"
 
 using namespace engine;
@@ -25,19 +27,24 @@ QZ::SnakeControllerMain* LiveSnake() {
 }
 
 double Ready(const Arguments&) {
-    const QZ::SnakeControllerMain* snake = LiveSnake();
+    const QZ::SnakeControllerBase* snake = QZ::SnakeControllerBase::GetSnakeController();
     if (snake == nullptr || snake->CurrentSnakeActionController() == nullptr) return false;
     return snake->CanReaction() && !snake->IsDisableActionController() && !Player::GetPlayer()->IsFadeExec();
 }
 
+// The live snake holds by its joint; the route snake by its tension.
 double Biting(const Arguments&) {
-    const QZ::SnakeControllerMain* snake = LiveSnake();
-    return snake != nullptr && snake->IsBited() && snake->GetJointController().GetBiteJoint() != nullptr;
+    QZ::SnakeControllerBase* snake = QZ::SnakeControllerBase::GetSnakeController();
+    if (snake == nullptr || !snake->IsBited()) return false;
+    if (const QZ::SnakeControllerMain* live = LiveSnake()) return live->GetJointController().GetBiteJoint() != nullptr;
+    const QZ::BiteTension* tension = snake->GetBiteTension();
+    return tension != nullptr && tension->IsBited();
 }
 
 double Stretch(const Arguments&) {
     Vec3 point, stretch;
-    if (QZ::SnakeControllerMain* snake = LiveSnake()) snake->GetStrechParameter(point, stretch);
+    if (QZ::SnakeControllerBase* snake = QZ::SnakeControllerBase::GetSnakeController())
+        snake->GetStrechParameter(point, stretch);
     return Length(stretch);
 }
 
@@ -49,6 +56,24 @@ double InStage(const Arguments& words) {
 double Reading(const Arguments&) {
     const auto panel = FindComponent<QZ::UI::SignboardPageController>();
     return panel && panel->IsOpen();
+}
+
+// The open page, counted from 0; -1 with the panel shut.
+double Page(const Arguments&) {
+    const auto panel = FindComponent<QZ::UI::SignboardPageController>();
+    return panel && panel->IsOpen() ? panel->CurrentIdx() : -1;
+}
+
+double LastPage(const Arguments&) {
+    const auto panel = FindComponent<QZ::UI::SignboardPageController>();
+    return panel && panel->IsOpen() && panel->IsLastPage();
+}
+
+// An open page with no words on it.
+double BlankPage(const Arguments&) {
+    const auto panel = FindComponent<QZ::UI::SignboardPageController>();
+    const auto words = FindObject("Page/Words");
+    return panel && panel->IsOpen() && words && words->RequireComponent<Text>().GetText().empty();
 }
 
 double TimeScale(const Arguments&) {
@@ -72,6 +97,7 @@ FactTable GameFacts() {
         {"ready", {0, Ready}},     {"biting", {0, Biting}},        {"stretch", {0, Stretch}},
         {"stage", {1, InStage}},   {"reading", {0, Reading}},      {"talking", {0, Talking}},
         {"setting", {1, Setting}}, {"time-scale", {0, TimeScale}}, {"mixer", {1, Mixer}},
+        {"page", {0, Page}},       {"last-page", {0, LastPage}},   {"blank-page", {0, BlankPage}},
     };
 }
 

@@ -89,6 +89,8 @@ void Interpreter::Run(const Line& line) {
         _game.Look(NextPair(words));
     } else if (command == "swing") {
         Swing(words);
+    } else if (command == "click" && words.Accept("for")) {
+        _game.Hold(words.NextNumber());
     } else if (command == "click") {
         if (!words.IsEmpty()) Aim(words);
         _game.Click();

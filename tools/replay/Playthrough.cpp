@@ -317,6 +317,18 @@ void Playthrough::Click(const Vec2& padPosition) {
     Wait(kPressTime);
 }
 
+void Playthrough::Hold(float seconds) {
+    if (_desk) {
+        CheckBeforeClick();
+        TapAtDesk(Control::Click, seconds);
+        return Wait(kPressTime);
+    }
+    _headset.state.click = true;
+    Wait(seconds);
+    _headset.state.click = false;
+    Wait(kPressTime);
+}
+
 void Playthrough::Press(bool HeadsetState::*button) {
     if (_desk) {
         const Control control = button == &HeadsetState::app ? Control::App : Control::Back;

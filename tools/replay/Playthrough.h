@@ -57,6 +57,8 @@ public:
 
     /// Pad positions run from -1 to 1, with y up.
     void Click(const engine::Vec2& padPosition = {});
+    /// Keeps the button down for `seconds`, as a long click.
+    void Hold(float seconds);
     /// Rests a finger on the pad; with nothing, lifts it. At a desk, W and S touch its top and bottom, and nothing
     /// else.
     void Touch(const std::optional<engine::Vec2>& padPosition);

@@ -168,6 +168,8 @@ std::optional<Vec2> DesktopHeadset::Finger() {
 
     if (ButtonOf(Control::PadLeft).wentDown) return kPadCenter - kPadRightward;
     if (ButtonOf(Control::PadRight).wentDown) return kPadCenter + kPadRightward;
+    // A key first rests the finger in the middle, so that what follows is a slide toward the edge.
+    if (ButtonOf(Control::PadTop).wentDown || ButtonOf(Control::PadBottom).wentDown) return kPadCenter;
     if (ButtonOf(Control::PadTop).isDown) return kPadCenter + kPadUpward;
     if (ButtonOf(Control::PadBottom).isDown) return kPadCenter - kPadUpward;
     if (isWheelTouching) return kPadCenter + kPadUpward * static_cast<float>(_wheelDirection);

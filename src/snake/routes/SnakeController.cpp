@@ -27,6 +27,7 @@ void SnakeController::Describe(Schema<SnakeController>& schema) {
         .Required("_biteTenshon", &SnakeController::_biteTenshon)
         .Required("_idleRouteHolder", &SnakeController::_idleRouteHolder)
         .Field("_anchorOffset", &SnakeController::_anchorOffset)
+        .Field("_headAnchor", &SnakeController::_headAnchor)
         .Required("_cameraAnchor", &SnakeController::_cameraAnchor)
         .Field("_range", &SnakeController::_range);
 }
@@ -143,7 +144,8 @@ void SnakeController::LateUpdate() {
 void SnakeController::UpdateController() {
     if (_disableHeadControl && !(BiteAction() != nullptr && BiteAction()->IsBited())) return;
     const Transform& pointer = GetSnakePointer()->GetTransform();
-    _headControlPoint->ControlTransform().SetPosition(pointer.Position() + pointer.Forward() * _anchorOffset);
+    const Transform& from = _headAnchor ? *_headAnchor : pointer;
+    _headControlPoint->ControlTransform().SetPosition(from.Position() + pointer.Forward() * _anchorOffset);
     const Vec3 head = _headControlPoint->RawControlTransform().Position();
     _biteStartControlPoint->ControlTransform().SetPosition(head);
     _moveStartControlPoint->ControlTransform().SetPosition(head);

@@ -58,6 +58,9 @@ private:
     engine::Ref<BiteTension> _biteTenshon;
     engine::Ref<RouteHolder> _idleRouteHolder;
     float _anchorOffset = 1.0f;
+    /// Where the head is held from, in place of the pointer: a child of the hand keeps the head beside the line of
+    /// sight instead of on it.
+    engine::Ref<engine::Transform> _headAnchor;
     engine::Ref<engine::Transform> _cameraAnchor;
     engine::Vec3 _initPoinerOffsetPos;
     engine::Quat _initBodyOffsetRot;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "foundation/debug/LogOverlay.h"
 #include "snake/SnakeControllerBase.h"
 #include "snake/tension/BiteTension.h"
 #include "snake/tension/SnakeSwipeAction.h"
@@ -16,7 +17,9 @@ void SnakeTensionController::Describe(Schema<SnakeTensionController>& schema) {
         .Required("_swipeAction", &SnakeTensionController::_swipeAction)
         .Field("_snakePointRotationRate", &SnakeTensionController::_snakePointRotationRate)
         .Field("_colliderScaleAdjustRate", &SnakeTensionController::_colliderScaleAdjustRate)
-        .Field("_biteTensionReelDownSpeed", &SnakeTensionController::_biteTensionReelDownSpeed);
+        .Field("_biteTensionReelDownSpeed", &SnakeTensionController::_biteTensionReelDownSpeed)
+        .Field("_isDebugEnable", &SnakeTensionController::_isDebugEnable)
+        .Field("_logCanvas", &SnakeTensionController::_logCanvas);
 }
 
 void SnakeTensionController::Start() {
@@ -26,6 +29,14 @@ void SnakeTensionController::Start() {
         SetColliderSize(0.2f);
     }
     _cashedRidigbody = GetComponent<Body>();
+
+    using TembrikLibrary::DebugUI::LogManager;
+    if (_isDebugEnable && _logCanvas && LogManager::Instance()) {
+        _logCanvas = &LogManager::Instance()->CreateCanvas();
+        _logCanvas->GetTransform().SetLocalPosition({0, 18, 0});
+        _logCanvas->GetTransform().SetLocalRotation(kIdentity);
+        _logCanvas->SetHorizontalAlignment(TembrikLibrary::DebugUI::EHorizontalAlignment::Center);
+    }
 }
 
 void SnakeTensionController::OnEnable() {
@@ -144,16 +155,25 @@ void SnakeTensionController::OnCollisionEnter(const Collision& collision) {
         SetSmoothValueMin();
     }
     Log::Info("CollisionEnter = {}", collision.otherObject.Name());
+    if (_logCanvas) {
+        _logCanvas->Print(fmt::format("CollisionEnter = {}", collision.otherObject.Name()),
+                          _contactList.empty() ? Color{0, 0, 1, 1} : kWhite, 5.0f);
+    }
     _contactList.emplace_back(&collision.otherObject);
 }
 
 void SnakeTensionController::OnCollisionExit(const Collision& collision) {
     const auto found = std::ranges::find(_contactList, &collision.otherObject, &Ref<Object>::Get);
-    if (found != _contactList.end()) {
+    const bool wasListed = found != _contactList.end();
+    if (wasListed) {
         _contactList.erase(found);
         if (_contactList.empty()) _isCollisionHit = false;
     }
     Log::Info("CollisionExit = {}", collision.otherObject.Name());
+    if (_logCanvas) {
+        const Color color = !wasListed ? Color{1, 0.92f, 0.016f, 1} : _contactList.empty() ? Color{1, 0, 0, 1} : kWhite;
+        _logCanvas->Print(fmt::format("CollisionExit = {}", collision.otherObject.Name()), color, 5.0f);
+    }
 }
 
 }  // namespace QZ

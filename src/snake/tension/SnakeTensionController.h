@@ -10,6 +10,10 @@ class Body;
 class BoxCollider;
 }  // namespace engine
 
+namespace TembrikLibrary::DebugUI {
+class LogCanvas;
+}
+
 namespace QZ {
 
 class BiteTension;
@@ -65,6 +69,9 @@ private:
     float _smoothValueUpdateTime = 0.0f;
     bool _isSmoothValueUpdate = false;
     std::vector<engine::Ref<engine::Object>> _contactList;
+    /// With `_isDebugEnable`, a board of its own from the scene's log manager, where it notes its contacts.
+    bool _isDebugEnable = false;
+    engine::Ref<TembrikLibrary::DebugUI::LogCanvas> _logCanvas;
 };
 
 }  // namespace QZ
