@@ -1,0 +1,175 @@
+#include <map>
+#include <set>
+
+#include "app/BuildSettings.h"
+#include "core/tables/TextDataSets.h"
+#include "engine/assets/SceneBuilder.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The content paths of all files below a folder of the content.
+std::vector<std::string> FilesIn(std::string_view folder) {
+    const fs::path root = app::BuildSettings::kContentFolder;
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(root).replace_extension());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+const Object* FindBelow(const Object& object, std::string_view name) {
+    if (object.Name() == name) return &object;
+    for (const Transform* child : object.GetTransform().Children()) {
+        if (const Object* found = FindBelow(child->GetObject(), name)) return found;
+    }
+    return nullptr;
+}
+
+/// What a field's name says of what it holds: "_titleKey" and "_titleText" are both "_title".
+std::string_view Stem(std::string_view name) {
+    for (const std::string_view suffix :
+         {"StringKeyList", "StringKeies", "StringKey", "KeyList", "Keies", "Key", "Text"}) {
+        if (name.ends_with(suffix)) return name.substr(0, name.size() - suffix.size());
+    }
+    return name;
+}
+
+/// Lays out every text that content can show in every text box that shows it, in each language. A component that has
+/// text fields beside its key fields shows each key in the text of the same name, or in its only text; the texts of
+/// every other key are shown on a signboard's page, or in a speech bubble for those that a talker says. Dialogs also
+/// show the questions that code asks.
+class TextFitTest : public GameTest {
+protected:
+    /// A text box, where it was found, and the keys of the texts that it shows.
+    struct Box {
+        Text* text;
+        std::string where;
+        std::set<StringKey> keys;
+    };
+
+    /// The questions that code asks in every dialog.
+    static constexpr std::array kDialogQuestions{StringKey::UI_HOME, StringKey::MENU_TRAVEL};
+
+    void CollectBoxes() {
+        _page = &AddBox(RequireText("templates/signs/page-panel", "Words"), "templates/signs/page-panel");
+        _bubble = &AddBox(RequireText("templates/ui/speech-bubble", "Words"), "templates/ui/speech-bubble");
+        for (const std::string& path : FilesIn("scenes")) {
+            Scene& shelf = Scenes::Get().Shelf();
+            const std::size_t before = shelf.Roots().size();
+            BuildScene(*Resources::Load<Node>(path), shelf);
+            for (const Transform* root : shelf.Roots().subspan(before)) AddComponents(root->GetObject(), path);
+        }
+        for (const std::string& path : FilesIn("templates")) {
+            AddComponents(Resources::Load<Template>(path)->Root(), path);
+        }
+        // Keys in records, which no component's schema shows, and in tables.
+        for (const std::string_view folder : {"scenes", "templates", "resources", "places"}) {
+            for (const std::string& path : FilesIn(folder)) AddUnplaced(*Resources::Load<Node>(path));
+        }
+        // What only code names, such as the names of stages and treasures, is at least read on a page.
+        for (const StringKey key : KeysInDeclarationOrder<StringKey>()) {
+            if (!_placed.contains(key)) Show(*_page, key);
+        }
+    }
+
+    std::map<const Text*, Box> _boxes;
+    Box* _page = nullptr;
+    Box* _bubble = nullptr;
+    std::set<StringKey> _placed;
+
+private:
+    Text& RequireText(std::string_view path, std::string_view name) {
+        const Object* object = FindBelow(Resources::Load<Template>(path)->Root(), name);
+        Text* text = object ? object->GetComponent<Text>().Get() : nullptr;
+        if (!text) throw std::logic_error(fmt::format("{} has no text {}", path, name));
+        return *text;
+    }
+
+    Box& AddBox(Text& text, std::string_view file) {
+        const std::string path = text.GetObject().Path();
+        const std::string_view inFile = std::string_view(path).substr(path.find(":/") + 2);  // after the shelf's name
+        return _boxes.try_emplace(&text, Box{&text, fmt::format("{} {}", file, inFile), {}}).first->second;
+    }
+
+    void Show(Box& box, StringKey key) {
+        if (key == StringKey::NoSet) return;
+        box.keys.insert(key);
+        _placed.insert(key);
+    }
+
+    void AddComponents(const Object& object, const std::string& where) {
+        for (const auto& component : object.Components()) AddComponent(*component, where);
+        for (const Transform* child : object.GetTransform().Children()) AddComponents(child->GetObject(), where);
+    }
+
+    void AddComponent(Component& component, const std::string& where) {
+        std::map<std::string_view, Text*> texts;
+        std::vector<std::pair<std::string_view, std::vector<StringKey>>> keys;
+        for (const FieldInfo& field : component.GetClass().fields) {
+            void* value = field.Address(&component);
+            if (field.type->id == typeid(Ref<Text>)) {
+                if (Text* text = static_cast<Ref<Text>*>(value)->Get()) texts.emplace(Stem(field.name), text);
+            } else if (field.type->id == typeid(StringKey)) {
+                keys.emplace_back(Stem(field.name), std::vector{*static_cast<StringKey*>(value)});
+            } else if (field.type->id == typeid(std::vector<StringKey>)) {
+                keys.emplace_back(Stem(field.name), *static_cast<std::vector<StringKey>*>(value));
+            }
+        }
+        const std::string_view className = component.GetClass().name;
+        if (className == "DialogBoxController" && !texts.empty()) {
+            for (const StringKey key : kDialogQuestions) Show(AddBox(*texts.begin()->second, where), key);
+        }
+        for (const auto& [stem, list] : keys) {
+            const auto named = texts.find(stem);
+            Box& box = named != texts.end()            ? AddBox(*named->second, where)
+                       : texts.size() == 1             ? AddBox(*texts.begin()->second, where)
+                       : className == "TalkController" ? *_bubble
+                                                       : *_page;
+            for (const StringKey key : list) Show(box, key);
+        }
+    }
+
+    void AddUnplaced(const Node& node) {
+        if (!node.IsScalar()) {
+            for (const Node& child : node.IsList() ? node.Items() : node.Entries()) AddUnplaced(child);
+        } else if (const auto key = ParseEnum<StringKey>(node.Text()); key && !_placed.contains(*key)) {
+            Show(*_page, *key);
+        }
+    }
+};
+
+TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
+    CollectBoxes();
+    ASSERT_GT(_boxes.size(), 3u);
+    ASSERT_FALSE(_page->keys.empty());
+    ASSERT_FALSE(_bubble->keys.empty());
+
+    const auto table = Resources::Load<StringDataSet>("tables/StringDataSet");
+    for (auto& [text, box] : _boxes) {
+        // A template that is sized only where it is placed is checked there.
+        if (box.text->GetRect().Size().x <= 0.0f) continue;
+        const std::string original = box.text->GetText();
+        for (const StringKey key : box.keys) {
+            const StringDataSetParameter* row = table->GetParameter(key);
+            if (!row) continue;  // reported with the rows
+            for (int language = 0; language < kLanguageCount; ++language) {
+                box.text->SetText(row->Texts[language]);
+                const TextLayout& layout = box.text->Layout();
+                const Vec2 area = box.text->GetRect().Size();
+                EXPECT_TRUE(layout.fits) << box.where << ": " << EnumName(key) << " in "
+                                         << EnumName(static_cast<Language>(language)) << " does not fit " << area.x
+                                         << "x" << area.y << " (it takes " << layout.size.x << "x" << layout.size.y
+                                         << " at size " << layout.fontSize << ")";
+            }
+        }
+        box.text->SetText(original);
+    }
+}
+
+}  // namespace
