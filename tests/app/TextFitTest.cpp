@@ -84,7 +84,8 @@ protected:
     std::set<StringKey> _placed;
 
 private:
-    Text& RequireText(std::string_view path, std::string_view name) {
+protected:
+    static Text& RequireText(std::string_view path, std::string_view name) {
         const Object* object = FindBelow(Resources::Load<Template>(path)->Root(), name);
         Text* text = object ? object->GetComponent<Text>().Get() : nullptr;
         if (!text) throw std::logic_error(fmt::format("{} has no text {}", path, name));
@@ -93,10 +94,12 @@ private:
 
     Box& AddBox(Text& text, std::string_view file) {
         const std::string path = text.GetObject().Path();
-        const std::string_view inFile = std::string_view(path).substr(path.find(":/") + 2);  // after the shelf's name
+        const std::size_t shelf = path.find(":/");
+        const std::string_view inFile = std::string_view(path).substr(shelf == std::string::npos ? 0 : shelf + 2);
         return _boxes.try_emplace(&text, Box{&text, fmt::format("{} {}", file, inFile), {}}).first->second;
     }
 
+private:
     void Show(Box& box, StringKey key) {
         if (key == StringKey::NoSet) return;
         box.keys.insert(key);
@@ -170,6 +173,31 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         }
         box.text->SetText(original);
     }
+}
+
+/// Where a legal text is laid out with the rows of its table: its title in the heading, and each line in the scrolled
+/// text, which grows to hold them, so that only a line too wide for the page fails.
+template <class Table>
+void ExpectLegalTextFits(std::string_view path, Text& heading, Text& body) {
+    const auto table = Resources::Load<Table>(path);
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const std::string_view name = EnumName(static_cast<Language>(language));
+        for (const auto& row : table->Buffer) {
+            Text& text = &row == &table->Buffer.front() ? heading : body;
+            text.SetText(row.Texts[language]);
+            const Vec2 area = text.GetRect().Size();
+            EXPECT_TRUE(text.Layout().fits) << path << ": " << EnumName(row.Key) << " in " << name << " does not fit "
+                                            << area.x << "x" << area.y << " in templates/screens/legal-box";
+        }
+    }
+}
+
+TEST_F(TextFitTest, LegalTextsFitTheirHeadingAndPageInEveryLanguage) {
+    Text& heading = RequireText("templates/screens/legal-box", "Heading");
+    Text& body = RequireText("templates/screens/legal-box", "MoreText");
+    ExpectLegalTextFits<TermsDataSet>("tables/TermsDataSet", heading, body);
+    ExpectLegalTextFits<PrivacyDataSet>("tables/PrivacyDataSet", heading, body);
+    ExpectLegalTextFits<LicenseDataSet>("tables/LicenseDataSet", heading, body);
 }
 
 }  // namespace
