@@ -11,6 +11,7 @@
 #include "foundation/tables/SoundDataSet.h"
 #include "keys/EffectKey.h"
 #include "support/GameTest.h"
+#include "support/ShippedContent.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -18,15 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using ShippedContentTest = GameTest;
-
-/// The content paths of all files below a folder of `root`.
-std::set<std::string> FilesIn(const fs::path& root, std::string_view folder) {
-    std::set<std::string> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-        if (entry.is_regular_file()) paths.insert(entry.path().lexically_relative(root).replace_extension());
-    }
-    return paths;
-}
 
 template <class T>
 void LoadAll(const fs::path& root, std::string_view folder) {
@@ -107,10 +99,7 @@ protected:
         const fs::path content = app::BuildSettings::kContentFolder;
         KeyUses uses;
         for (const std::string& path : FilesIn(content, "scenes")) {
-            Scene& shelf = Scenes::Get().Shelf();
-            const std::size_t before = shelf.Roots().size();
-            BuildScene(*Resources::Load<Node>(path), shelf);
-            for (const Transform* root : shelf.Roots().subspan(before)) uses.AddComponents(root->GetObject(), path);
+            for (const Object* root : BuildOnShelf(path)) uses.AddComponents(*root, path);
         }
         for (const std::string& path : FilesIn(content, "templates")) {
             uses.AddComponents(Resources::Load<Template>(path)->Root(), path);

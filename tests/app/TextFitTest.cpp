@@ -3,24 +3,16 @@
 
 #include "app/BuildSettings.h"
 #include "core/tables/TextDataSets.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
+#include "support/ShippedContent.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
-/// The content paths of all files below a folder of the content.
-std::vector<std::string> FilesIn(std::string_view folder) {
-    const fs::path root = app::BuildSettings::kContentFolder;
-    std::vector<std::string> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-        if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(root).replace_extension());
-    }
-    std::ranges::sort(paths);
-    return paths;
+std::set<std::string> ContentFilesIn(std::string_view folder) {
+    return FilesIn(app::BuildSettings::kContentFolder, folder);
 }
 
 const Object* FindBelow(const Object& object, std::string_view name) {
@@ -59,18 +51,15 @@ protected:
     void CollectBoxes() {
         _page = &AddBox(RequireText("templates/signs/page-panel", "Words"), "templates/signs/page-panel");
         _bubble = &AddBox(RequireText("templates/ui/speech-bubble", "Words"), "templates/ui/speech-bubble");
-        for (const std::string& path : FilesIn("scenes")) {
-            Scene& shelf = Scenes::Get().Shelf();
-            const std::size_t before = shelf.Roots().size();
-            BuildScene(*Resources::Load<Node>(path), shelf);
-            for (const Transform* root : shelf.Roots().subspan(before)) AddComponents(root->GetObject(), path);
+        for (const std::string& path : ContentFilesIn("scenes")) {
+            for (const Object* root : BuildOnShelf(path)) AddComponents(*root, path);
         }
-        for (const std::string& path : FilesIn("templates")) {
+        for (const std::string& path : ContentFilesIn("templates")) {
             AddComponents(Resources::Load<Template>(path)->Root(), path);
         }
         // Keys in records, which no component's schema shows, and in tables.
         for (const std::string_view folder : {"scenes", "templates", "resources", "places"}) {
-            for (const std::string& path : FilesIn(folder)) AddUnplaced(*Resources::Load<Node>(path));
+            for (const std::string& path : ContentFilesIn(folder)) AddUnplaced(*Resources::Load<Node>(path));
         }
         // What only code names, such as the names of stages and treasures, is at least read on a page.
         for (const StringKey key : KeysInDeclarationOrder<StringKey>()) {
@@ -78,13 +67,6 @@ protected:
         }
     }
 
-    std::map<const Text*, Box> _boxes;
-    Box* _page = nullptr;
-    Box* _bubble = nullptr;
-    std::set<StringKey> _placed;
-
-private:
-protected:
     static Text& RequireText(std::string_view path, std::string_view name) {
         const Object* object = FindBelow(Resources::Load<Template>(path)->Root(), name);
         Text* text = object ? object->GetComponent<Text>().Get() : nullptr;
@@ -92,6 +74,11 @@ protected:
         return *text;
     }
 
+    std::map<const Text*, Box> _boxes;
+    Box* _page = nullptr;
+    Box* _bubble = nullptr;
+
+private:
     Box& AddBox(Text& text, std::string_view file) {
         const std::string path = text.GetObject().Path();
         const std::size_t shelf = path.find(":/");
@@ -99,7 +86,6 @@ protected:
         return _boxes.try_emplace(&text, Box{&text, fmt::format("{} {}", file, inFile), {}}).first->second;
     }
 
-private:
     void Show(Box& box, StringKey key) {
         if (key == StringKey::NoSet) return;
         box.keys.insert(key);
@@ -145,6 +131,8 @@ private:
             Show(*_page, *key);
         }
     }
+
+    std::set<StringKey> _placed;
 };
 
 TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
