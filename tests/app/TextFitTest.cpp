@@ -3,6 +3,7 @@
 
 #include "app/BuildSettings.h"
 #include "core/tables/TextDataSets.h"
+#include "core/windows/StageTexts.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 #include "support/ShippedContent.h"
@@ -110,6 +111,7 @@ private:
                 keys.emplace_back(Stem(field.name), *static_cast<std::vector<StringKey>*>(value));
             }
         }
+        AddStageTexts(component, texts, where);
         const std::string_view className = component.GetClass().name;
         if (className == "DialogBoxController" && !texts.empty()) {
             for (const StringKey key : kDialogQuestions) Show(AddBox(*texts.begin()->second, where), key);
@@ -121,6 +123,25 @@ private:
                        : className == "TalkController" ? *_bubble
                                                        : *_page;
             for (const StringKey key : list) Show(box, key);
+        }
+    }
+
+    /// A stage's board or status shows the texts that its `StageTexts` gives for each stage.
+    void AddStageTexts(Component& component, const std::map<std::string_view, Text*>& texts, const std::string& where) {
+        using QZ::UI::StageNameSet;
+        using QZ::UI::StageTexts;
+        const FieldInfo* field = component.GetClass().FindField("_stageTexts");
+        if (!field || field->type->id != typeid(Ref<StageTexts>)) return;
+        StageTexts* stageTexts = static_cast<Ref<StageTexts>*>(field->Address(&component))->Get();
+        if (!stageTexts) return;
+        const FieldInfo* list = stageTexts->GetClass().FindField("_stageNameSetList");
+        const auto& sets = *static_cast<const std::vector<StageNameSet>*>(list->Address(stageTexts));
+        for (const auto& [stem, member] : {std::pair{"_stageName", &StageNameSet::StageName},
+                                           {"_stageNum", &StageNameSet::StageNum},
+                                           {"_message", &StageNameSet::StageUnlockMessage}}) {
+            if (const auto text = texts.find(stem); text != texts.end()) {
+                for (const StageNameSet& set : sets) Show(AddBox(*text->second, where), set.*member);
+            }
         }
     }
 
