@@ -104,7 +104,8 @@ protected:
         for (const std::string& path : FilesIn(content, "templates")) {
             uses.AddComponents(Resources::Load<Template>(path)->Root(), path);
         }
-        for (const std::string_view folder : {"scenes", "templates", "resources", "places", "tables"}) {
+        for (const std::string_view folder :
+             {"scenes", "templates", "resources", "places", "tables", "animations", "behaviors"}) {
             for (const std::string& path : FilesIn(content, folder)) {
                 if (!kKeyTables.contains(path)) uses.AddScalars(*Resources::Load<Node>(path), path);
             }

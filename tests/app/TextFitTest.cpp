@@ -35,8 +35,9 @@ std::string_view Stem(std::string_view name) {
 
 /// Lays out every text that content can show in every text box that shows it, in each language. A component that has
 /// text fields beside its key fields shows each key in the text of the same name, or in its only text; the texts of
-/// every other key are shown on a signboard's page, or in a speech bubble for those that a talker says. Dialogs also
-/// show the questions that code asks.
+/// every other key are shown on a signboard's page, or in a speech bubble for those that a talker says. A key that an
+/// event or a clip passes to an operation is shown in the only text of the operation's component. Dialogs also show the
+/// questions that code asks.
 class TextFitTest : public GameTest {
 protected:
     /// A text box, where it was found, and the keys of the texts that it shows.
@@ -46,12 +47,19 @@ protected:
         std::set<StringKey> keys;
     };
 
+    /// The folders whose files can name texts.
+    static constexpr std::array<std::string_view, 5> kFolders{"scenes", "templates", "resources", "places",
+                                                              "animations"};
+
     /// The questions that code asks in every dialog.
     static constexpr std::array kDialogQuestions{StringKey::UI_HOME, StringKey::MENU_TRAVEL};
 
     void CollectBoxes() {
         _page = &AddBox(RequireText("templates/signs/page-panel", "Words"), "templates/signs/page-panel");
         _bubble = &AddBox(RequireText("templates/ui/speech-bubble", "Words"), "templates/ui/speech-bubble");
+        for (const std::string_view folder : kFolders) {
+            for (const std::string& path : ContentFilesIn(folder)) AddCalls(*Resources::Load<Node>(path));
+        }
         for (const std::string& path : ContentFilesIn("scenes")) {
             for (const Object* root : BuildOnShelf(path)) AddComponents(*root, path);
         }
@@ -59,7 +67,7 @@ protected:
             AddComponents(Resources::Load<Template>(path)->Root(), path);
         }
         // Keys in records, which no component's schema shows, and in tables.
-        for (const std::string_view folder : {"scenes", "templates", "resources", "places"}) {
+        for (const std::string_view folder : kFolders) {
             for (const std::string& path : ContentFilesIn(folder)) AddUnplaced(*Resources::Load<Node>(path));
         }
         // What only code names, such as the names of stages and treasures, is at least read on a page.
@@ -112,6 +120,13 @@ private:
             }
         }
         AddStageTexts(component, texts, where);
+        for (const OperationInfo& operation : component.GetClass().operations) {
+            const auto calls = _calledWith.find(operation.name);
+            if (operation.argument && operation.argument->id == typeid(StringKey) && texts.size() == 1 &&
+                calls != _calledWith.end()) {
+                for (const StringKey key : calls->second) Show(AddBox(*texts.begin()->second, where), key);
+            }
+        }
         const std::string_view className = component.GetClass().name;
         if (className == "DialogBoxController" && !texts.empty()) {
             for (const StringKey key : kDialogQuestions) Show(AddBox(*texts.begin()->second, where), key);
@@ -145,6 +160,20 @@ private:
         }
     }
 
+    /// The keys that events and animation clips pass to each operation, such as `{call: DisplayText, with: KEY}`.
+    void AddCalls(const Node& node) {
+        if (node.IsScalar()) return;
+        const Node* call = node.IsMap() ? node.Find("call") : nullptr;
+        const Node* with = node.IsMap() ? node.Find("with") : nullptr;
+        if (call && with && call->IsScalar() && with->IsScalar()) {
+            if (const auto key = ParseEnum<StringKey>(with->Text())) {
+                const std::string& name = call->Text();
+                _calledWith[name.substr(name.find_last_of(".:") + 1)].insert(*key);
+            }
+        }
+        for (const Node& child : node.IsList() ? node.Items() : node.Entries()) AddCalls(child);
+    }
+
     void AddUnplaced(const Node& node) {
         if (!node.IsScalar()) {
             for (const Node& child : node.IsList() ? node.Items() : node.Entries()) AddUnplaced(child);
@@ -154,6 +183,7 @@ private:
     }
 
     std::set<StringKey> _placed;
+    std::map<std::string, std::set<StringKey>, std::less<>> _calledWith;
 };
 
 TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
