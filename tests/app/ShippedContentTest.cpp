@@ -164,7 +164,21 @@ void ExpectEveryLanguage(std::string_view path) {
     }
 }
 
+/// The legal texts are read whole, a row for each key of their family.
+template <class Table>
+void ExpectEveryKeyHasItsRow(std::string_view path) {
+    using Key = decltype(decltype(Table::Buffer)::value_type::Key);
+    const auto table = Resources::Load<Table>(path);
+    for (const Key key : KeysInDeclarationOrder<Key>()) {
+        EXPECT_NE(table->GetParameter(key), nullptr) << path << " has no row " << EnumName(key);
+    }
+}
+
 TEST_F(ShippedKeysTest, EveryTextIsInEveryLanguage) {
+    ExpectEveryKeyHasItsRow<TermsDataSet>("tables/TermsDataSet");
+    ExpectEveryKeyHasItsRow<PrivacyDataSet>("tables/PrivacyDataSet");
+    ExpectEveryKeyHasItsRow<LicenseDataSet>("tables/LicenseDataSet");
+
     ExpectEveryLanguage<StringDataSet>("tables/StringDataSet");
     ExpectEveryLanguage<TermsDataSet>("tables/TermsDataSet");
     ExpectEveryLanguage<PrivacyDataSet>("tables/PrivacyDataSet");
