@@ -36,8 +36,8 @@ std::string_view Stem(std::string_view name) {
 /// Lays out every text that content can show in every text box that shows it, in each language. A component that has
 /// text fields beside its key fields shows each key in the text of the same name, or in its only text; the texts of
 /// every other key are shown on a signboard's page, or in a speech bubble for those that a talker says. A key that an
-/// event or a clip passes to an operation is shown in the only text of the operation's component. Dialogs also show the
-/// questions that code asks.
+/// event or a clip passes to an operation is shown in the only text of the operation's component. The captions that
+/// code sets by name are listed.
 class TextFitTest : public GameTest {
 protected:
     /// A text box, where it was found, and the keys of the texts that it shows.
@@ -51,8 +51,46 @@ protected:
     static constexpr std::array<std::string_view, 5> kFolders{"scenes", "templates", "resources", "places",
                                                               "animations"};
 
-    /// The questions that code asks in every dialog.
-    static constexpr std::array kDialogQuestions{StringKey::UI_HOME, StringKey::MENU_TRAVEL};
+    /// The texts that code sets by name: the class, its text field, and the key.
+    struct CodeCaption {
+        std::string_view className;
+        std::string_view field;
+        StringKey key;
+    };
+    static constexpr std::array kCodeCaptions = std::to_array<CodeCaption>({
+        {"DialogBoxController", "_confirmationText", StringKey::UI_HOME},
+        {"DialogBoxController", "_confirmationText", StringKey::MENU_TRAVEL},
+        {"DialogBoxController", "_yesText", StringKey::UI_YES},
+        {"DialogBoxController", "_noText", StringKey::UI_NO},
+        {"AgreementBoxController", "_itemText", StringKey::SPLASH_LICENCE_TITILE},
+        {"AgreementBoxController", "_contentText", StringKey::SPLASH_LICENCE_DESC},
+        {"AgreementBoxController", "_termsOfServiceText", StringKey::TARMS},
+        {"AgreementBoxController", "_privacyPolicyText", StringKey::PRIVACY_FIRST_BOOT},
+        {"AgreementBoxController", "_agreeText", StringKey::SPLASH_LICENCE_AGREE_DEC},
+        {"AgreementBoxController", "_agreeButtonActiveText", StringKey::UI_AGREE},
+        {"AgreementBoxController", "_agreeButtonDeactiveText", StringKey::UI_AGREE},
+        {"AttensionBoxController", "_itemText", StringKey::SPLASH_LICENCE_TITILE},
+        {"AttensionBoxController", "_contentText", StringKey::SPLASH_CAUTION},
+        {"SaveDataLoadManager", "_countinueText", StringKey::TITLE_CONTINUE},
+        {"SaveDataLoadManager", "_newGameText", StringKey::TITLE_NEWGAME},
+        {"SaveDataLoadManager", "_contentText", StringKey::TITLE_NEWGAME_DIALOG},
+        {"SaveDataLoadManager", "_yesText", StringKey::UI_YES},
+        {"SaveDataLoadManager", "_noText", StringKey::UI_NO},
+        {"TermsBoxController", "_backText", StringKey::UI_BACK},
+        {"OptionBoxController", "_backText", StringKey::UI_BACK},
+        {"MenuBoxController", "_closeText", StringKey::UI_GAME},
+        {"HelpBoxController", "_closeText", StringKey::UI_BACK},
+        {"HelpBoxController", "_howtoText", StringKey::HOWTO},
+        {"HelpBoxController", "_actionText", StringKey::HOWTO_ACTION},
+        {"HelpBoxController", "_cameraText", StringKey::HOWTO_CAMERA_ROTATION},
+        {"HelpBoxController", "_menuText", StringKey::HOWTO_MENU_BUTTON},
+        {"HelpBoxController", "_recenterText", StringKey::HOWTO_RECENTER},
+        {"HelpBoxController", "_normalText", StringKey::HOWTO_NORMAL},
+        {"HelpBoxController", "_releaseText", StringKey::HOWTO_RELEASE},
+        {"HelpBoxController", "_extendText", StringKey::HOWTO_EXTEND},
+        {"HelpBoxController", "_shrinkText", StringKey::HOWTO_SHRINK},
+        {"HelpBoxController", "_biteText", StringKey::HOWTO_BITE},
+    });
 
     void CollectBoxes() {
         _page = &AddBox(RequireText("templates/signs/page-panel", "Words"), "templates/signs/page-panel");
@@ -84,6 +122,7 @@ protected:
     }
 
     std::map<const Text*, Box> _boxes;
+    std::set<const CodeCaption*> _captionsFound;
     Box* _page = nullptr;
     Box* _bubble = nullptr;
 
@@ -128,8 +167,14 @@ private:
             }
         }
         const std::string_view className = component.GetClass().name;
-        if (className == "DialogBoxController" && !texts.empty()) {
-            for (const StringKey key : kDialogQuestions) Show(AddBox(*texts.begin()->second, where), key);
+        for (const CodeCaption& caption : kCodeCaptions) {
+            const FieldInfo* field =
+                caption.className == className ? component.GetClass().FindField(caption.field) : nullptr;
+            if (!field || field->type->id != typeid(Ref<Text>)) continue;
+            if (Text* text = static_cast<Ref<Text>*>(field->Address(&component))->Get()) {
+                Show(AddBox(*text, where), caption.key);
+                _captionsFound.insert(&caption);
+            }
         }
         for (const auto& [stem, list] : keys) {
             const auto named = texts.find(stem);
@@ -191,6 +236,10 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
     ASSERT_GT(_boxes.size(), 3u);
     ASSERT_FALSE(_page->keys.empty());
     ASSERT_FALSE(_bubble->keys.empty());
+    for (const CodeCaption& caption : kCodeCaptions) {
+        EXPECT_TRUE(_captionsFound.contains(&caption)) << "no content has a text in " << caption.className << "."
+                                                       << caption.field << " for " << EnumName(caption.key);
+    }
 
     const auto table = Resources::Load<StringDataSet>("tables/StringDataSet");
     for (auto& [text, box] : _boxes) {
