@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 #include "support/ShippedContent.h"
+#include "ui/menu/OptionBoxController.h"
 
 using namespace engine;
 
@@ -78,6 +79,13 @@ protected:
         {"SaveDataLoadManager", "_noText", StringKey::UI_NO},
         {"TermsBoxController", "_backText", StringKey::UI_BACK},
         {"OptionBoxController", "_backText", StringKey::UI_BACK},
+        {"OptionBoxController", "_bgmOption.ItemText", StringKey::OPTION_BGM},
+        {"OptionBoxController", "_seOption.ItemText", StringKey::OPTION_SE},
+        {"OptionBoxController", "_languageOption.ItemText", StringKey::OPTION_LANG},
+        {"OptionBoxController", "_languageOption.ValueText", StringKey::OPTION_LANG_SELECT},
+        {"OptionBoxController", "_termsOfServiceItemText", StringKey::TARMS},
+        {"OptionBoxController", "_licenseItemText", StringKey::LICENSE},
+        {"OptionBoxController", "_privacyPolicyItemText", StringKey::PRIVACY},
         {"MenuBoxController", "_closeText", StringKey::UI_GAME},
         {"HelpBoxController", "_closeText", StringKey::UI_BACK},
         {"HelpBoxController", "_howtoText", StringKey::HOWTO},
@@ -168,10 +176,8 @@ private:
         }
         const std::string_view className = component.GetClass().name;
         for (const CodeCaption& caption : kCodeCaptions) {
-            const FieldInfo* field =
-                caption.className == className ? component.GetClass().FindField(caption.field) : nullptr;
-            if (!field || field->type->id != typeid(Ref<Text>)) continue;
-            if (Text* text = static_cast<Ref<Text>*>(field->Address(&component))->Get()) {
+            if (caption.className != className) continue;
+            if (Text* text = CaptionText(component, caption.field)) {
                 Show(AddBox(*text, where), caption.key);
                 _captionsFound.insert(&caption);
             }
@@ -184,6 +190,19 @@ private:
                                                        : *_page;
             for (const StringKey key : list) Show(box, key);
         }
+    }
+
+    /// The text that a caption's field names, which may be inside a settings option: "_seOption.ItemText".
+    static Text* CaptionText(Component& component, std::string_view path) {
+        const std::size_t dot = path.find('.');
+        const FieldInfo* field = component.GetClass().FindField(path.substr(0, dot));
+        void* value = field ? field->Address(&component) : nullptr;
+        if (field && dot != std::string_view::npos && field->type->id == typeid(QZ::UI::ChangeableOption)) {
+            field = ClassOf<QZ::UI::ChangeableOption>().FindField(path.substr(dot + 1));
+            value = field ? field->Address(value) : nullptr;
+        }
+        if (!field || field->type->id != typeid(Ref<Text>)) return nullptr;
+        return static_cast<Ref<Text>*>(value)->Get();
     }
 
     /// A stage's board or status shows the texts that its `StageTexts` gives for each stage.
