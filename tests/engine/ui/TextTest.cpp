@@ -60,18 +60,23 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
 )");
     Text& text = Get<Text>("Note");
     EXPECT_EQ(text.LineCount(), 4);
+    EXPECT_FALSE(text.Layout().fits);
     text.SetVerticalOverflow(VerticalOverflow::Truncate);
     EXPECT_EQ(text.LineCount(), 2);
+    EXPECT_FALSE(text.Layout().fits) << "what was cut off still counts";
 
     text.SetBestFit(true);
     EXPECT_EQ(text.LineCount(), 4);
     EXPECT_EQ(text.Layout().fontSize, 20);
+    EXPECT_TRUE(text.Layout().fits);
     text.SetBestFitRange(25, 40);
     EXPECT_EQ(text.Layout().fontSize, 25);
 
     text.SetBestFitRange(10, 40);
     text.SetText("Nutzungsbedingungen");
     EXPECT_EQ(text.LineCount(), 1) << "a long word shrinks rather than splits";
+    text.SetBestFitRange(30, 40);
+    EXPECT_FALSE(text.Layout().fits) << "unless it may not shrink so far";
     text.SetText("Hi");
     EXPECT_EQ(text.Layout().fontSize, 40);
 }

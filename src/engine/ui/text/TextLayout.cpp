@@ -170,8 +170,9 @@ TextLayout TextLayout::Make(std::string_view utf8, const TextSettings& settings)
     const std::vector<Letter> letters = Shape(characters);
     const int fontSize = settings.bestFit ? BestFontSize(letters, settings) : settings.fontSize;
     Paragraph paragraph(letters, fontSize, settings);
+    const bool fits = paragraph.Fits(settings.area);
     if (settings.verticalOverflow == VerticalOverflow::Truncate) paragraph.Truncate(settings.area.y);
-    return {Place(paragraph, settings), static_cast<int>(paragraph.lines.size()), fontSize, paragraph.Extent()};
+    return {Place(paragraph, settings), static_cast<int>(paragraph.lines.size()), fontSize, paragraph.Extent(), fits};
 }
 
 }  // namespace engine

@@ -60,6 +60,7 @@ struct TextLayout {
     int lineCount = 0;
     int fontSize = 0;
     Vec2 size;
+    bool fits = true;  ///< All of it is within the area, with no word broken across lines, before any truncation.
 };
 
 }  // namespace engine
