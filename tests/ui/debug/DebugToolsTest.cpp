@@ -194,8 +194,9 @@ TEST_F(DebugSignboardTest, BackStopsAtTheFirstPageAndALanguageReopensOnTheSamePa
     ASSERT_EQ(Panel().CurrentIdx(), 5);
 
     const std::string english = Words();
-    const std::string german = Hub().String().GetMessageOriginal(SortedKeys()[5], Language::German);
     Press("De");
+    const std::string german = Hub().String().GetMessageOriginal(SortedKeys()[5], Language::German);
+    EXPECT_NE(german, english);
     EXPECT_EQ(QZ::System::OptionPlayerPrefs::Load(QZ::System::OptionPlayerPrefs::LANGUAGE_OPTION_KEY, -1),
               static_cast<int>(Language::German));
     EXPECT_TRUE(Sign().IsOpen());
