@@ -75,6 +75,11 @@ void Record(const StartingProgress& progress) {
     for (StageKey stage : progress.unlocked) Unlock(stage);
     for (StageKey stage : progress.cleared) Clear(stage);
     for (StageKey stage : progress.completed) Complete(stage);
+    for (FastKey point : progress.opened) {
+        const auto model = ModelOf<FastTravelModel>(EnumName(point));
+        model->HasReleased = true;
+        model->Apply();
+    }
 
     const auto user = ModelOf<UserDataModel>(ModelAllocator::DefaultID);
     user->HasTutorialStageDone = true;
@@ -94,6 +99,10 @@ bool StartingProgress::IsCleared(StageKey stage) const {
     return stage == StageKey::ST01 || has(cleared) || has(completed);
 }
 
+bool StartingProgress::IsOpen(StageKey stage) const {
+    return IsCleared(stage) || std::ranges::find(unlocked, stage) != unlocked.end();
+}
+
 void StartingProgress::Read(Words& words) {
     isGiven = true;
     const std::string& what = words.Next();
@@ -104,6 +113,22 @@ void StartingProgress::Read(Words& words) {
         }
         crystals = static_cast<int>(amount);
         words.RequireEnd();
+        return;
+    }
+    if (what == "opened") {
+        if (words.IsEmpty()) throw std::runtime_error("which travel points?");
+        while (!words.IsEmpty()) {
+            const std::string& name = words.Next();
+            const std::optional<FastKey> point = ParseEnum<FastKey>(name);
+            if (!point) throw std::runtime_error(fmt::format("\"{}\" is no travel point", name));
+            // A point's stage is the first part of its key; the terraces are reached through the keep.
+            std::optional<StageKey> stage = ParseEnum<StageKey>(name.substr(0, name.find('_')));
+            if (stage == StageKey::ST07) stage = StageKey::ST06;
+            if (!stage || !IsOpen(*stage)) {
+                throw std::runtime_error(fmt::format("{} lies in a stage that is not open", name));
+            }
+            opened.push_back(*point);
+        }
         return;
     }
     std::vector<StageKey>* list = what == "cleared"     ? &cleared

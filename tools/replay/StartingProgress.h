@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "keys/FastKey.h"
 #include "keys/StageKey.h"
 #include "replay/Script.h"
 
@@ -17,10 +18,14 @@ struct StartingProgress {
     std::vector<StageKey> completed;
     /// Open on the board but not yet cleared.
     std::vector<StageKey> unlocked;
+    /// Travel points bought already, in stages that are open.
+    std::vector<FastKey> opened;
     int crystals = 0;
     bool isGiven = false;
 
     bool IsCleared(StageKey stage) const;
+    /// Cleared, or unlocked.
+    bool IsOpen(StageKey stage) const;
     /// Takes the words of a `begin-with` line that follow it. Throws for a stage that cannot yet be reached.
     void Read(Words& words);
 };
