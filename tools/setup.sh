@@ -23,9 +23,11 @@ build() {
 }
 
 # run_tests FOLDER [CTEST_OPTION...]
+# Under the address sanitizer, the leak check at exit cannot walk the thread storage of the drivers that the software
+# renderer opens at run time (it meets a bogus entry and crashes), so the sanitizer does not track that storage.
 run_tests() {
     local folder=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY \
+    env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS="${ASAN_OPTIONS:-intercept_tls_get_addr=0}" \
         ctest --test-dir "$folder" --parallel "${JOBS:-$(nproc)}" --output-on-failure --no-tests=error "$@"
 }
