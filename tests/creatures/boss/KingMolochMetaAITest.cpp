@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <vector>
+
+#include "core/effects/EffectSpawnBase.h"
 #include "creatures/boss/BossScene.h"
 #include "creatures/boss/KingMoloch.h"
 #include "creatures/boss/KingMolochBomb.h"
 #include "creatures/boss/KingMolochMetaAI.h"
 #include "engine/physics/Body.h"
 #include "gimmicks/bombs/Cannon.h"
+#include "gimmicks/water/WaterBomb.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -141,6 +146,33 @@ TEST_F(KingMolochMetaAITest, TheUvulaCountsOnlyAgainstTheDyingBoss) {
     Context().Damage(nullptr);
     for (int bite = 0; bite < 3; ++bite) Bus().SendKingMolochEventID(KingMolochEventKey::UVULA_DAMAGE);
     EXPECT_TRUE(boss->IsDeathPlayed());
+}
+
+/// The hall's water plant, wired to the director as the hall wires it, with a tuft that rustles as it turns.
+class KingMolochMetaAIJackTest : public GameTest {};
+
+TEST_F(KingMolochMetaAIJackTest, TheDirectorQuietsTheTuftWhileThePlantGrowsAndWakesItOnceItHasGrown) {
+    Load(R"(
+- {name: Drops, layer: Water}
+- name: Plant
+  template: templates/nuts/water-plant
+  components: {Jack: {OnGrowBegin: /Director:KingMolochMetaAI.JackGrowBeginHandler, OnGrown: /Director:KingMolochMetaAI.JackGrownHandler}}
+  children: [{name: Tuft, components: {EffectSpawnDeltaRotation: {_effectKey: NoSet, _soundKey: NoSet}}}]
+- {name: Director, components: {KingMolochMetaAI: {_effectSpawnDeltaRotation: Plant/Tuft}, KingMolochAudioManager: }}
+)" + std::string(kBoss));
+    Step();
+    auto& plant = Get<QZ::Gimmick::Jack>("Plant");
+    const auto& tuft = Get<EffectSpawnDeltaRotation>("Plant/Tuft");
+    ASSERT_TRUE(tuft.IsEnabled());
+    std::vector<KingMolochEventKey> posted;
+    Bus().KingMolochEventKeyDispatcher.Add([&](KingMolochEventKey key) { posted.push_back(key); });
+
+    plant.ReceiveCollisionEvent(Find("Drops"), 1);
+    EXPECT_FALSE(tuft.IsEnabled());
+    EXPECT_NE(std::ranges::find(posted, KingMolochEventKey::JACK_GROWN_BREAKOUT), posted.end());
+    StepSeconds(3.0f);
+    ASSERT_EQ(plant.GetStatus(), QZ::Gimmick::Jack::Status::GrowUpEnd);
+    EXPECT_TRUE(tuft.IsEnabled());
 }
 
 }  // namespace
