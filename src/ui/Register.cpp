@@ -52,9 +52,13 @@ void RegisterUi(engine::Registry& registry) {
     using namespace QZ::DebugCheck;
     registry.Add<StageObjectManager, ActivateAllRigidbodyToggle, SnakeActivateToggle, StageObjectToggle>();
     registry.Add<StageObjectsScaleSlider, UseFlyMode, UseInterruptionPoint, DebugUIController>();
-    registry.Add<ShaderReplacement, MaterialChangeButton>();
-    registry.Add<DebugSignboard, DebugSignboardController, QZ::Debugger::DebugLoadButton>();
+    registry.Add<ShaderReplacement, MaterialChangeButton, DetectedDynamicInCamera>();
+    registry.Add<DebugSignboard, DebugSignboardController, TimeDebuggerView>();
+    using namespace QZ::Debugger;
+    registry.Add<DebugLoadButton, KingMolochDebugger, TutorialDebugger, WarpDebugger>();
     registry.Add<Developer::Dorvat::Debug::MovePointLogger>();
     registry.Add<SwitchTest, ThreadPoolTest, TreasureTestMover, SceneLogger, DebugJoint>();
     registry.Add<RotTest, WeightEmitter, AnimEventTest, OpenAnimTest>();
+    registry.Add<TestPlayer, ModelTest, NavMeshTest, RestoreAnimTest, SaveDataTest, SkinnedMeshRendererDebug>();
+    registry.Add<GimmickResolverTest, EventTester, FlashTest, AnimBlend>();
 }

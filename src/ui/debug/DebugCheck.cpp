@@ -4,11 +4,14 @@
 #include "core/stage/StageManager.h"
 #include "engine/physics/Body.h"
 #include "engine/platform/Keyboard.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/input/VRHandController.h"
+#include "keys/LayerDef.h"
 #include "snake/SnakeControllerBase.h"
 
 using namespace engine;
@@ -169,6 +172,58 @@ void MaterialChangeButton::OnCreate() {
 void MaterialChangeButton::OnClicked() {
     ShaderReplacement::Instance()->ReplaceAllMaterials();
     _button->SetInteractable(false);
+}
+
+void DetectedDynamicInCamera::Describe(Schema<DetectedDynamicInCamera>& schema) {
+    schema.Field("_rootTarget", &DetectedDynamicInCamera::_rootTarget)
+        .Field("_textMesh", &DetectedDynamicInCamera::_textMesh)
+        .Field("_distance", &DetectedDynamicInCamera::_distance)
+        .Field("_upDistance", &DetectedDynamicInCamera::_upDistance)
+        .Field("_showLog", &DetectedDynamicInCamera::_showLog);
+}
+
+void DetectedDynamicInCamera::Start() {
+    if (_rootTarget == nullptr) return;
+    _targetObjects.clear();
+    _targetRenderers.clear();
+    Collect(*_rootTarget);
+    Log::Info("Found dynamic objects is {}", _targetObjects.size());
+}
+
+void DetectedDynamicInCamera::CollectFrom(const Scene& scene) {
+    _targetObjects.clear();
+    _targetRenderers.clear();
+    for (Transform* root : scene.Roots()) Collect(*root);
+    Log::Info("Found dynamic objects is {}", _targetObjects.size());
+}
+
+void DetectedDynamicInCamera::Collect(Transform& root) {
+    for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        Object& object = renderer->GetObject();
+        if (object.Layer() == LayerDef::Ground) continue;
+        if (std::ranges::find(_targetRenderers, renderer) != _targetRenderers.end()) continue;
+        _targetObjects.emplace_back(&object);
+        _targetRenderers.push_back(renderer);
+    }
+}
+
+void DetectedDynamicInCamera::Update() {
+    if (!Tuvesk::Vuvorire::Utility::VRHandController::ClickButton()) return;
+    Camera* camera = Camera::Main();
+    if (camera == nullptr) return;
+    const int previous = _result;
+    _result = 0;
+    for (std::size_t i = 0; i < _targetObjects.size(); ++i) {
+        if (_targetObjects[i] == nullptr || _targetRenderers[i] == nullptr) continue;
+        if (_targetObjects[i]->IsActive() && camera->Sees(_targetRenderers[i]->WorldBounds())) ++_result;
+    }
+    const std::string text = fmt::format("DetectedObjects: {}", _result);
+    if (_textMesh != nullptr) _textMesh->SetText(text);
+    // There is no overlay of the screen's own to write on; the debug log stands in for it.
+    if (_showLog && _result != previous) Log::Info("{}", text);
+    const Transform& view = camera->GetTransform();
+    GetTransform().SetPosition(view.Position() + view.Forward() * _distance + view.Up() * _upDistance);
+    GetTransform().SetRotation(view.Rotation());
 }
 
 }  // namespace QZ::DebugCheck

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -9,6 +10,8 @@ namespace engine {
 class Body;
 class Button;
 class Material;
+class Renderer;
+class Scene;
 class Slider;
 class Text;
 class Toggle;
@@ -126,6 +129,31 @@ private:
     void OnClicked();
 
     engine::Ref<engine::Button> _button;
+};
+
+/// Counts, while the click is held, the stage's moving objects that the camera has in view, and shows the count on a
+/// label that floats before the view. Nothing in the world is marked static but the ground, whose layer leaves it out.
+class DetectedDynamicInCamera : public engine::Component {
+public:
+    static void Describe(engine::Schema<DetectedDynamicInCamera>& schema);
+
+    /// Collects from every root of `scene` instead.
+    void CollectFrom(const engine::Scene& scene);
+    int Result() const { return _result; }
+
+private:
+    void Start() override;
+    void Update() override;
+    void Collect(engine::Transform& root);
+
+    engine::Ref<engine::Transform> _rootTarget;
+    engine::Ref<engine::Text> _textMesh;
+    float _distance = 2.0f;
+    float _upDistance = 0.5f;
+    std::vector<engine::Ref<engine::Object>> _targetObjects;
+    std::vector<engine::Ref<engine::Renderer>> _targetRenderers;
+    std::int32_t _result = 0;
+    bool _showLog = true;
 };
 
 /// The old debug panel. Its object goes as soon as it is made, so none of it runs.

@@ -2,13 +2,27 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "engine/Engine.h"
+#include "engine/animation/Puppet.h"
+#include "foundation/models/ModelBase.h"
+#include "gimmicks/resolving/GimmickResolver.h"
 
 namespace engine {
+class AnimationClip;
 class Animator;
+class Behavior;
+class MeshRenderer;
+class Material;
+class NavigationAgent;
+class SkinnedMeshRenderer;
 class Template;
 }  // namespace engine
+
+namespace Tuvesk::Vuvorire::Utility {
+class AnimRestore;
+}
 
 // Small components with which a developer tries one facility each in a test scene. Nothing else refers to them.
 
@@ -112,4 +126,166 @@ private:
     void Start() override;
 
     engine::Ref<engine::Animator> _animator;
+};
+
+/// A stand-in for the player in test scenes, found once and kept.
+class TestPlayer : public engine::Component {
+public:
+    static TestPlayer* GetPlayer();
+
+private:
+    static engine::Ref<TestPlayer> _player;
+};
+
+/// A model for trying the store's listeners.
+class TestModel : public QZ::System::Model<TestModel> {
+public:
+    using Model::Model;
+
+    int Age = 0;
+    std::string Name;
+};
+
+/// Another, which `ModelTest` keeps the stored one of.
+class HogeModel : public QZ::System::Model<HogeModel> {
+public:
+    using Model::Model;
+
+    int Count = 0;
+    std::string Address;
+};
+
+/// Listens to the two test models. G writes both (and stops listening to the first), T changes the stored second one
+/// in place, C logs what it holds of it.
+class ModelTest : public engine::Component {
+public:
+    static constexpr std::string_view kId = "test";
+
+    static void Describe(engine::Schema<ModelTest>& schema);
+
+    void Write();
+    void ChangeInPlace();
+    void LogRaw() const;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Update() override;
+    void Handler(QZ::System::ModelBase& model);
+    void HogeHandler(QZ::System::ModelBase& model);
+
+    std::shared_ptr<HogeModel> _hogeModel;
+};
+
+/// Sends its agent after `_target`, every frame.
+class NavMeshTest : public engine::Component {
+public:
+    static void Describe(engine::Schema<NavMeshTest>& schema);
+
+private:
+    void Start() override;
+    void Update() override;
+
+    engine::Ref<engine::Transform> _target;
+    engine::Ref<engine::NavigationAgent> _agent;
+};
+
+/// S records its object's animator states, R plays them again.
+class RestoreAnimTest : public engine::Component {
+private:
+    void Start() override;
+    void Update() override;
+
+    engine::Ref<Tuvesk::Vuvorire::Utility::AnimRestore> _animRestore;
+};
+
+/// S loads the slot `_saveDataName` and saves what was loaded back; L loads it.
+class SaveDataTest : public engine::Component {
+public:
+    static void Describe(engine::Schema<SaveDataTest>& schema);
+
+    void SaveSlot();
+    void LoadSlot();
+
+private:
+    void Update() override;
+
+    std::string _saveDataName = "test-data";
+};
+
+/// Copies the bones of its skinned mesh into `bones`, to be looked at: when it starts, and on `Refresh`.
+class SkinnedMeshRendererDebug : public engine::Component {
+public:
+    static void Describe(engine::Schema<SkinnedMeshRendererDebug>& schema);
+
+    void Refresh();
+
+    std::vector<engine::Ref<engine::Transform>> bones;
+
+private:
+    void Start() override { Refresh(); }
+
+    engine::Ref<engine::SkinnedMeshRenderer> _skinnedMeshRenderer;
+};
+
+/// A resolver that turns its object red instead of solving anything.
+class GimmickResolverTest : public QZ::Gimmick::Resolver::GimmickResolver {
+public:
+    static void Describe(engine::Schema<GimmickResolverTest>& schema);
+
+    void Resolve() override;
+};
+
+/// Logs when its behaviour tree hears "TestEvent".
+class EventTester : public engine::Component {
+public:
+    static constexpr std::string_view kEvent = "TestEvent";
+
+    static void Describe(engine::Schema<EventTester>& schema);
+
+private:
+    void Start() override;
+    void Update() override;
+
+    engine::Ref<engine::Behavior> _behavior;
+    int _heard = 0;
+};
+
+/// Lays an overlay over its renderer's material. T puts it on or takes it off; A flashes it once, fading over a second.
+class FlashTest : public engine::Component {
+public:
+    static void Describe(engine::Schema<FlashTest>& schema);
+
+    void ToggleMaterial();
+    void Flash() { StartRoutine(Add()); }
+    bool IsAdded() const { return _isAdded; }
+
+private:
+    void OnCreate() override;
+    void Update() override;
+    engine::Routine Add();
+    engine::Routine Anim();
+
+    engine::Ref<engine::MeshRenderer> _renderer;
+    engine::Asset<engine::Material> _baseMaterial;
+    engine::Asset<engine::Material> _material;
+    std::shared_ptr<engine::Material> _overlay;  ///< this object's own copy of `_material`, which the flash fades
+    engine::Color _baseColor;
+    bool _isAdded = false;
+};
+
+/// Shows one moment of a clip on its object, `_range` of the way through, and bobs it up and down about where it was
+/// made.
+class AnimBlend : public engine::Component {
+public:
+    static void Describe(engine::Schema<AnimBlend>& schema);
+
+private:
+    void OnCreate() override;
+    void Update() override;
+
+    engine::Asset<engine::AnimationClip> _animationClip;
+    float _range = 0.0f;
+    engine::Vec3 _origin;
+    std::optional<engine::ClipSampler> _sampler;
 };

@@ -256,4 +256,47 @@ TEST_F(DebugToolsTest, PoolTasksAddToTheLengthEvenWhenTheirComponentIsGone) {
     EXPECT_EQ(tasks.Length(), 15.0f);
 }
 
+TEST_F(DebugToolsTest, TheModelTestHoldsTheStoredModelItselfAndDropsItsFirstListener) {
+    Load("- {name: Models, components: {ModelTest: }}");
+    Step();
+    ModelTest& models = Get<ModelTest>("Models");
+    const bool logging = Log::IsEnabled();
+    Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
+    models.Write();
+    models.Write();
+    models.ChangeInPlace();
+    models.LogRaw();
+    const std::string logged = testing::internal::GetCapturedStderr();
+    Log::SetEnabled(logging);
+    EXPECT_EQ(logged,
+              "Age: 20, Name: hoge\n"
+              "Count: 120, Address: street\n"
+              "Count: 120, Address: street\n"
+              "Count: 250, Address: avenu\n"
+              "Raw count: 250\n"
+              "Raw address: avenu\n");
+}
+
+TEST_F(DebugToolsTest, AFlashLeavesTheOverlayAsItWasToggled) {
+    WriteContent("materials/glow.yaml", "shader: Lit\n_Color: [1, 1, 0, 1]\n");
+    Load("- {name: Beacon, components: {MeshRenderer: {mesh: Cube}, FlashTest: {_material: materials/glow}}}");
+    Step();
+    FlashTest& flash = Get<FlashTest>("Beacon");
+    const auto& renderer = Get<MeshRenderer>("Beacon");
+    flash.Flash();
+    Step();
+    EXPECT_EQ(renderer.SharedMaterials().size(), 2u);
+    StepSeconds(1.5f);
+    EXPECT_EQ(renderer.SharedMaterials().size(), 1u);
+    flash.ToggleMaterial();
+    ASSERT_EQ(renderer.SharedMaterials().size(), 2u);
+    EXPECT_EQ(renderer.SharedMaterials()[1]->GetColor().a, 0.0f);  // faded out, and left so
+    flash.Flash();
+    StepSeconds(1.5f);
+    EXPECT_TRUE(flash.IsAdded());
+    flash.ToggleMaterial();
+    EXPECT_EQ(renderer.SharedMaterials().size(), 1u);
+}
+
 }  // namespace
