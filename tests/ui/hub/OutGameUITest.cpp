@@ -66,6 +66,13 @@ protected:
         user->Apply();
     }
     bool Shows(std::string_view path) { return Find(path).IsActive(); }
+    /// As it is taken from its chest, in its stage.
+    void GetTreasure(StageKey stage, std::string_view key) {
+        Stage(stage);
+        const auto treasure = ModelAllocator::GetOrCreateModel<TreasureDataModel>(key);
+        treasure->HasGot = true;
+        treasure->Apply();
+    }
 
     int performances = 0;
 };
@@ -197,12 +204,7 @@ TEST_F(OutGameUITest, TheVillageShowsWhatIsClearedAndFreedAndLeavesAPieceThatIsO
 }
 
 TEST_F(OutGameUITest, ADisplayCountsItsActiveSlotsShowsTheMissingInShadowAndItsSignFollows) {
-    for (const char* found : {"ST02_TR01", "ST02_TR03"}) {
-        Stage(StageKey::ST02);
-        const auto treasure = ModelAllocator::GetOrCreateModel<TreasureDataModel>(found);
-        treasure->HasGot = true;
-        treasure->Apply();
-    }
+    for (const char* found : {"ST02_TR01", "ST02_TR03"}) GetTreasure(StageKey::ST02, found);
     Load(R"(
 - template: templates/signs/page-panel
 - {name: Treasures, components: {CollectedTreasureManager: }}
@@ -239,10 +241,7 @@ TEST_F(OutGameUITest, ADisplayCountsItsActiveSlotsShowsTheMissingInShadowAndItsS
 TEST_F(OutGameUITest, TheTreasureKeeperCountsEveryDisplayAndTalksByTheLastThresholdReached) {
     for (const auto& [stage, found] :
          {std::pair{StageKey::ST02, "ST02_TR01"}, {StageKey::ST02, "ST02_TR03"}, {StageKey::ST03, "ST03_TR06"}}) {
-        Stage(stage);
-        const auto treasure = ModelAllocator::GetOrCreateModel<TreasureDataModel>(found);
-        treasure->HasGot = true;
-        treasure->Apply();
+        GetTreasure(stage, found);
     }
     // The keepers come before the shelves, and still count what the shelves found as the village started.
     Load(R"(
