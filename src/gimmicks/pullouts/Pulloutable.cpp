@@ -82,14 +82,15 @@ void Shakeable::OnCreate() {
     _prevPos = _shakeTarget->Position();
 }
 
-// What counts is how the motion changes, so a steady sweep gathers nothing. The displacement is multiplied by the
-// frame time, as the thresholds of the scenes were chosen with.
+// What counts is how the motion changes, so a steady sweep gathers nothing. The thresholds of the scenes were chosen
+// for the displacement of a standard frame multiplied by its length; the motion is measured as that displacement
+// would be, from the speed, so that a shake gathers as much in a second at any frame rate.
 void Shakeable::Update() {
     const float dt = Time::Delta();
     if (dt <= 0.0f) return;
     const Vec3 position = _shakeTarget->Position();
     const Vec3 delta = position - _prevPos;
-    const Vec3 motion = Abs(delta) * dt;
+    const Vec3 motion = Abs(delta) / dt * (kStandardFrameTime * kStandardFrameTime);
     const Vec3 change = motion - _prevVelocity;
 
     if (!_soundSource.IsPlaying() && _sweyThreshold <= SquaredLength(delta) / (dt * dt)) {

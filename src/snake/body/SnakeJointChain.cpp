@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kSwipeDeadZone = 0.05f;
 constexpr float kMaxLinkPlay = 0.5f;
-constexpr float kRotateTowardsDegreeMax = 30.0f;  ///< degrees a frame
+constexpr float kRotateTowardsDegreeMax = 30.0f;  ///< degrees in a standard frame
 constexpr float kSteepAim = -0.3f;                // the height of the hand's direction from which it turns most slowly
 
 /// Lays a capsule, which stands along its up axis, along the rod.
@@ -251,9 +251,11 @@ void SnakeJointController::UpdateRotation(bool isShrink) {
 
     TurnRod(proxy.Rotation());
     _rotateChecker->Halt();
+    // The rates are given for a standard frame; the turn keeps its speed in seconds at any frame rate.
     const float levelness = InverseLerp(kSteepAim, 0.0f, (target * kForward).y);
-    proxy.SetRotation(
-        RotateTowards(proxy.Rotation(), target, Lerp(_rotateTowardsDegree, kRotateTowardsDegreeMax, levelness)));
+    const float frames = Time::Delta() / kStandardFrameTime;
+    const float step = Lerp(_rotateTowardsDegree, kRotateTowardsDegreeMax, levelness) * frames;
+    proxy.SetRotation(RotateTowards(proxy.Rotation(), target, step));
 }
 
 void SnakeJointController::TurnRod(const Quat& rotation) {

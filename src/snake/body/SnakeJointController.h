@@ -130,7 +130,7 @@ private:
     float _shrinkCounterTime = 0.05f;             ///< The recoil's length, in seconds.
     float _jointLimitDistMin = 2.0f;              ///< Links gain play between these two distances from the hand.
     float _jointLimitDistMax = 7.5f;
-    float _rotateTowardsDegree = 2.0f;  ///< Degrees a frame, with the hand pointing down.
+    float _rotateTowardsDegree = 2.0f;  ///< Degrees in a standard frame, with the hand pointing down.
     engine::Curve _extendCurve;         ///< The scroll rate, by seconds of scrolling.
     bool _isMeshDraw = false;           ///< Shows the nodes' own meshes.
 

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "engine/physics/Body.h"
 #include "engine/physics/Joint.h"
 #include "gimmicks/pullouts/Pulloutable.h"
@@ -118,6 +122,24 @@ TEST_F(ShakeTest, AWagStrongEnoughShakesItemsOut) {
     for (int frame = 0; frame < 60; ++frame) Move(frame % 4 < 2 ? 0.5f : -0.5f);
     EXPECT_GT(shakes, 0);
     EXPECT_LT(Power(), 0.001f);
+}
+
+// The same wag of the hand, two back and forth a second, must shake as hard at any frame rate.
+TEST_F(ShakeTest, AWagGathersAsMuchInASecondAtAnyFrameRate) {
+    std::vector<float> powers;
+    for (const int framesPerSecond : {30, 60, 90}) {
+        settings.frameTime = 1.0f / static_cast<float>(framesPerSecond);
+        RestartGame();
+        Build(1000);
+        for (int frame = 1; frame <= framesPerSecond; ++frame) {
+            const float seconds = static_cast<float>(frame) / static_cast<float>(framesPerSecond);
+            Move(0.5f * std::sin(seconds * 4.0f * std::numbers::pi_v<float>));
+        }
+        powers.push_back(std::sqrt(Power()));
+    }
+    // Measured per frame, the power went with the square of the frame time: four times as much at 30 frames.
+    EXPECT_NEAR(powers[0], powers[1], 0.2f * powers[1]);
+    EXPECT_NEAR(powers[2], powers[1], 0.2f * powers[1]);
 }
 
 TEST_F(ShakeTest, AStoppedClockGathersNothing) {

@@ -345,4 +345,21 @@ TEST_F(BiteTest, ItEasesBackBesideAViewThatTurnedDuringTheBite) {
     EXPECT_NEAR(TransformOf("Yaw").EulerAngles().y, 50.0f, 0.1f);
 }
 
+// Pointing down, the neck follows the hand slowly, and as slowly in seconds at any frame rate. Counted in frames, it
+// turned three times as fast at 90 frames a second as at 30.
+TEST_F(BiteTest, TheNeckFollowsADownturnedHandAsFastAtAnyFrameRate) {
+    for (const int framesPerSecond : {30, 60, 90}) {
+        settings.frameTime = 1.0f / static_cast<float>(framesPerSecond);
+        RestartGame();
+        BeginWithCrate(5);
+        ASSERT_TRUE(Bite("Crate"));
+        StepSeconds(0.5f);
+        const Transform& rod = Snake().GetJointController().GetTransform();
+        const Vec3 before = rod.Forward();
+        headset.state.controller = AngleAxis(40.0f, kUp) * headset.state.controller;
+        StepSeconds(0.2f);
+        EXPECT_NEAR(Angle(before, rod.Forward()), 20.0f, 2.5f) << framesPerSecond << " frames a second";
+    }
+}
+
 }  // namespace
