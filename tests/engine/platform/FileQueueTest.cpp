@@ -10,7 +10,7 @@ namespace {
 
 using FileQueueTest = WorldTest;
 
-TEST_F(FileQueueTest, WritesInTheOrderAskedAndBeforeTheWorldEnds) {
+TEST_F(FileQueueTest, ItsThreadWritesInTheOrderAskedAndBeforeTheWorldEnds) {
     const std::filesystem::path log = folder / "new/log", kept = folder / "kept";
     FileQueue::Get().Append(log, "one");
     FileQueue::Get().Replace(kept, "first");
@@ -28,7 +28,8 @@ TEST_F(FileQueueTest, AFailedWriteIsAnErrorOfTheNextFrameUnlessItIsIgnored) {
     FileQueue::Get().Finish();
     EXPECT_THAT(TakeErrors(), IsEmpty());
     Step();
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("cannot write " + (folder / "blocker/reported").string())));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::HasSubstr("cannot write " + (folder / "blocker/reported").string())));
 }
 
 }  // namespace
