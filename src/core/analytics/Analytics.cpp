@@ -73,6 +73,7 @@ void Analytics::OnAwake() {
     const auto param = DefaultParamUtility::LoadParam<AnalyticsParam>(DefaultParamConst::DefaultParams_AnalyticsParam);
     if (param && _client->TrackingCode().empty()) _client->SetTrackingCode(param->AndroidTrackingCode);
     StartSession();
+    Log::Info("[UniqueID] {}", GetUniqueID());
 }
 
 void Analytics::StartSession() {

@@ -1,19 +1,22 @@
 #include "engine/platform/AnalyticsClient.h"
 
-#include <fstream>
 #include <random>
 
 #include "engine/Engine.h"
+#include "engine/platform/FileQueue.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
 
-void Append(std::string_view line) {
-    const std::filesystem::path& folder = World::Current().Settings().dataFolder;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    std::ofstream(folder / "analytics.log", std::ios::app) << line << '\n';
+/// The world's install id, once it has been read or made.
+struct InstallIdentity {
+    std::string id;
+};
+
+void Append(std::string line) {
+    FileQueue::Get().Append(World::Current().Settings().dataFolder / "analytics.log", std::move(line),
+                            FileQueue::Failure::Ignore);
 }
 
 }  // namespace
@@ -23,12 +26,14 @@ void AnalyticsClient::Describe(Schema<AnalyticsClient>& schema) {
 }
 
 std::string AnalyticsClient::InstallId() {
+    std::string& id = Service<InstallIdentity>().id;
+    if (!id.empty()) return id;
     const std::filesystem::path file = World::Current().Settings().dataFolder / "install-id";
-    if (std::optional<std::string> stored = ReadFile(file)) return *stored;
+    if (std::optional<std::string> stored = ReadFile(file); stored && !stored->empty()) return id = *std::move(stored);
 
     std::random_device entropy;  // not the world's stream, which is the same for everyone
-    const std::string id = fmt::format("{:08x}{:08x}", entropy(), entropy());
-    ReplaceFile(file, id);
+    id = fmt::format("{:08x}{:08x}", entropy(), entropy());
+    FileQueue::Get().Replace(file, id, FileQueue::Failure::Ignore);
     return id;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Codecs.h"
+#include "engine/platform/FileQueue.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -41,7 +42,7 @@ void Preferences::Save() const {
     if (_file.empty()) return;
     std::string text;
     for (const auto& [key, value] : _values) text += fmt::format("{:?}: {}\n", key, value);
-    if (!ReplaceFile(_file, text)) ReportError(nullptr, "cannot write " + _file.string());
+    FileQueue::Get().Replace(_file, std::move(text));
 }
 
 }  // namespace engine

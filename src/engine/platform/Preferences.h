@@ -19,7 +19,7 @@ public:
     void SetInt(std::string_view key, int value);
     void Delete(std::string_view key);
     void DeleteAll() { _values.clear(); }
-    /// Writes the settings out. A failure is reported.
+    /// Has the settings written out, away from the frame. A failure is reported in a later frame.
     void Save() const;
 
 private:

@@ -4,6 +4,7 @@
 #include "core/stage/SceneChangers.h"
 #include "core/stage/StageMapMasterData.h"
 #include "core/stage/TimeManager.h"
+#include "engine/platform/FileQueue.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -34,6 +35,7 @@ protected:
     static float StageTime() { return TimeManager::Instance()->CurrentTimeData().StagePlayTime; }
     static int Saves() { return AutoSaveManager::Instance()->RequestCount(); }
     std::string AnalyticsEvents() {
+        FileQueue::Get().Finish();
         const std::string log = ReadFile(settings.dataFolder / "analytics.log").value_or("\n");
         return log.substr(log.find('\n') + 1);
     }
