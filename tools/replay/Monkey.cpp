@@ -5,8 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "replay/Facts.h"
 #include "replay/Stats.h"
+#include "snake/SnakeControllerBase.h"
+#include "snake/pointer/IInGameMenu.h"
 #include "snake/pointer/SnakePointer.h"
 
 using namespace engine;
@@ -27,15 +30,37 @@ constexpr bool kCanCheckMemory = false;
 constexpr bool kCanCheckMemory = true;
 #endif
 
+bool IsInReach(const Camera& camera, const Transform& target) {
+    return Distance(target.Position(), camera.GetTransform().Position()) < QZ::SnakePointer::kRaycastMaxDistance;
+}
+
+/// The buttons and switches of the screens about the player that would take a click now.
+std::vector<Ref<Object>> ControlsInReach() {
+    std::vector<Ref<Object>> controls;
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return controls;
+    for (const auto& control : FindComponents<Selectable>()) {
+        if (control->AcceptsInput() && IsInReach(*camera, control->GetTransform())) {
+            controls.emplace_back(&control->GetObject());
+        }
+    }
+    return controls;
+}
+
+/// With no snake about, as on the front end, or with the menu open, the player is heard while a control takes a click.
+bool IsOnScreens() {
+    const bool isSnakeAside = QZ::SnakeControllerBase::GetSnakeController() == nullptr || QZ::IInGameMenu::IsAnyOpen();
+    return isSnakeAside && !ControlsInReach().empty();
+}
+
+/// Things to bite and controls to press.
 std::vector<Ref<Object>> TargetsInReach() {
-    std::vector<Ref<Object>> targets;
+    std::vector<Ref<Object>> targets = ControlsInReach();
     const Camera* camera = Camera::Main();
     if (camera == nullptr) return targets;
     for (const auto& interaction : FindComponents<QZ::Action::IInteraction>()) {
         const Transform& target = interaction->CachedTrans();
-        if (Distance(target.Position(), camera->GetTransform().Position()) < QZ::SnakePointer::kRaycastMaxDistance) {
-            targets.emplace_back(&target.GetObject());
-        }
+        if (IsInReach(*camera, target)) targets.emplace_back(&target.GetObject());
     }
     return targets;
 }
@@ -50,7 +75,7 @@ void Monkey::Play(std::int64_t frames) {
     std::optional<double> settledMib;
     while (_game.Frames() < end) {
         Act();
-        if (ready.measure({}) != 0.0) lastReady = Time::UnscaledNow();
+        if (ready.measure({}) != 0.0 || IsOnScreens()) lastReady = Time::UnscaledNow();
         if (Time::UnscaledNow() - lastReady > kLongestLock) throw std::runtime_error("the input is locked");
         if (!settledMib && _game.Frames() >= halfway) settledMib = Stats::MemoryMib();
     }
