@@ -5,8 +5,12 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "replay/Facts.h"
+#include "replay/MemoryWatch.h"
 #include "replay/Stats.h"
+#include "snake/SnakeControllerBase.h"
+#include "snake/pointer/IInGameMenu.h"
 #include "snake/pointer/SnakePointer.h"
 
 using namespace engine;
@@ -20,6 +24,8 @@ constexpr float kLongestLock = 180.0f;  ///< seconds
 // Memory settles during the first half of a long run, and must not grow in the second.
 constexpr std::int64_t kShortestMemoryCheck = 100'000;  ///< frames
 constexpr double kMostMemoryGrowth = 16.0;              ///< MiB
+constexpr std::int64_t kSettlingFrames = 600;           ///< after a first visit to a place
+constexpr std::int64_t kFramesPerMeasure = 60;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // A sanitizer holds freed memory back, and grows for a long time by itself.
 constexpr bool kCanCheckMemory = false;
@@ -27,15 +33,37 @@ constexpr bool kCanCheckMemory = false;
 constexpr bool kCanCheckMemory = true;
 #endif
 
+bool IsInReach(const Camera& camera, const Transform& target) {
+    return Distance(target.Position(), camera.GetTransform().Position()) < QZ::SnakePointer::kRaycastMaxDistance;
+}
+
+/// The buttons and switches of the screens about the player that would take a click now.
+std::vector<Ref<Object>> ControlsInReach() {
+    std::vector<Ref<Object>> controls;
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return controls;
+    for (const auto& control : FindComponents<Selectable>()) {
+        if (control->AcceptsInput() && IsInReach(*camera, control->GetTransform())) {
+            controls.emplace_back(&control->GetObject());
+        }
+    }
+    return controls;
+}
+
+/// With no snake about, as on the front end, or with the menu open, the player is heard while a control takes a click.
+bool IsOnScreens() {
+    const bool isSnakeAside = QZ::SnakeControllerBase::GetSnakeController() == nullptr || QZ::IInGameMenu::IsAnyOpen();
+    return isSnakeAside && !ControlsInReach().empty();
+}
+
+/// Things to bite and controls to press.
 std::vector<Ref<Object>> TargetsInReach() {
-    std::vector<Ref<Object>> targets;
+    std::vector<Ref<Object>> targets = ControlsInReach();
     const Camera* camera = Camera::Main();
     if (camera == nullptr) return targets;
     for (const auto& interaction : FindComponents<QZ::Action::IInteraction>()) {
         const Transform& target = interaction->CachedTrans();
-        if (Distance(target.Position(), camera->GetTransform().Position()) < QZ::SnakePointer::kRaycastMaxDistance) {
-            targets.emplace_back(&target.GetObject());
-        }
+        if (IsInReach(*camera, target)) targets.emplace_back(&target.GetObject());
     }
     return targets;
 }
@@ -43,22 +71,23 @@ std::vector<Ref<Object>> TargetsInReach() {
 }  // namespace
 
 void Monkey::Play(std::int64_t frames) {
-    const std::int64_t halfway = _game.Frames() + frames / 2;
     const std::int64_t end = _game.Frames() + frames;
+    MemoryWatch memory(_game.Frames() + frames / 2, kSettlingFrames);
     const Fact ready = GameFacts().at("ready");
     float lastReady = Time::UnscaledNow();
-    std::optional<double> settledMib;
+    std::int64_t nextMeasure = 0;
     while (_game.Frames() < end) {
         Act();
-        if (ready.measure({}) != 0.0) lastReady = Time::UnscaledNow();
+        if (ready.measure({}) != 0.0 || IsOnScreens()) lastReady = Time::UnscaledNow();
         if (Time::UnscaledNow() - lastReady > kLongestLock) throw std::runtime_error("the input is locked");
-        if (!settledMib && _game.Frames() >= halfway) settledMib = Stats::MemoryMib();
-    }
-    if (kCanCheckMemory && frames >= kShortestMemoryCheck && settledMib) {
-        const double growth = Stats::MemoryMib() - *settledMib;
-        if (growth > kMostMemoryGrowth) {
-            throw std::runtime_error(fmt::format("the memory grew by {:.1f} MiB in the second half", growth));
+        if (_game.Frames() >= nextMeasure) {
+            memory.Observe(_game.Frames(), _game.Place(), Stats::MemoryMib());
+            nextMeasure = _game.Frames() + kFramesPerMeasure;
         }
+    }
+    const std::optional<double> growth = memory.Growth();
+    if (kCanCheckMemory && frames >= kShortestMemoryCheck && growth && *growth > kMostMemoryGrowth) {
+        throw std::runtime_error(fmt::format("the memory grew by {:.1f} MiB in the second half", *growth));
     }
 }
 

@@ -40,6 +40,8 @@ public:
     ~Playthrough();
 
     std::int64_t Frames() const { return _stats.Frames(); }
+    /// The stage being played, or else the scene that the last single load brought.
+    std::string Place() const;
     void Step();
     void Wait(float seconds);
     /// Runs frames until `condition` holds, and says whether it did in time.
@@ -85,8 +87,6 @@ private:
     void CheckBeforeClick();
     /// At the desk, the first thing aimed at after arriving somewhere must have been in view on arrival.
     void WatchArrivals();
-    /// The stage being played, or else the scene that the last single load brought.
-    std::string Place() const;
     void CheckArrivalView(const engine::Object& target, const engine::Vec3& offset);
     /// Throws what a check of the view found wrong.
     void Check(const std::optional<std::string>& problem);
