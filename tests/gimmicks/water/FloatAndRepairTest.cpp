@@ -124,4 +124,55 @@ TEST_F(BuoyancyTest, DriftsWithTheCurrentAndBearsAStillOne) {
     EXPECT_NEAR(TransformOf("Crate").Position().z, 0.0f, 1e-3f);
 }
 
+/// A stream 4 above the ground whose broken end is narrowed to a spout, the floor switch where the spout drops what
+/// floats, and a crate held over the water until it is let go.
+class SpoutTest : public GameTest {
+protected:
+    void Build() {
+        Load(R"(
+- {name: Ground, layer: Ground, position: [0, -1, 0], scale: [60, 2, 60], components: {BoxCollider: }}
+- name: Channel
+  template: templates/scenery/stream
+  position: [0, 4, 0]
+  overrides:
+    Water: {components: {UVScroll: {_params: [{PropertyName: _MainTex_ST, ScrollSpeedX: 0.14}]}}}
+    Banks: {components: {BoxCollider#4: {enabled: false}}}
+    Weir: {active: false}
+- {name: Spout, template: templates/scenery/stream-spout, position: [0, 4, 0]}
+- name: Switch
+  template: templates/puzzles/floor-switch
+  position: [-15.4, 0, 0]
+  components: {SwitchGimmick: {OnTrigger: On:SetActive(true), OnUntrigger: On:SetActive(false)}}
+- {name: On, active: false}
+- {name: Floater, template: templates/items/float-crate, active: false}
+)");
+        Step();
+    }
+    void LetGoAt(float x, float z, float yaw) {
+        TransformOf("Floater").SetPosition({x, 6.7f, z});
+        TransformOf("Floater").SetRotation(AngleAxis(yaw, kUp));
+        Find("Floater").SetActive(true);
+    }
+};
+
+TEST_F(SpoutTest, WhatFloatsDownLandsOnTheSwitchWhereverItWasLetIn) {
+    struct Drop {
+        float x, z, yaw;
+    };
+    // Near either bank at the far end, in the middle, beside the leaning walls and just before the mouth; square,
+    // turned a little, and corner-on, which carries furthest.
+    for (const Drop drop : {Drop{8, 1.7f, 0}, Drop{8, -1.7f, 0}, Drop{8, 0, 45}, Drop{2, 1.2f, 10}, Drop{-3, -1.4f, 0},
+                            Drop{-5, 0.5f, 45}, Drop{-7, 0, 0}}) {
+        SCOPED_TRACE(fmt::format("let go at ({}, {}) turned {}", drop.x, drop.z, drop.yaw));
+        RestartGame();
+        Build();
+        LetGoAt(drop.x, drop.z, drop.yaw);
+        StepSeconds(10);
+        EXPECT_TRUE(Find("On").IsActive());
+        const Vec3 resting = TransformOf("Floater").Position();
+        EXPECT_NEAR(resting.x, -15.4f, 0.7f);
+        EXPECT_NEAR(resting.z, 0.0f, 0.5f);
+    }
+}
+
 }  // namespace
