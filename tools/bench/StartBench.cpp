@@ -59,4 +59,5 @@ BENCHMARK_CAPTURE(LoadStage, Fernshade, "GameScene3")->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(LoadStage, Dunes, "GameScene4")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadStage, Mistfall, "GameScene5")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadStage, Heath, "GameScene6")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadStage, Terraces, "GameScene7")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadStage, Hall, "GameSceneBoss")->Unit(benchmark::kMillisecond);
