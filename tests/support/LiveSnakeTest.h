@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "core/player/Player.h"
 #include "snake/body/SnakeAnimeController.h"
 #include "snake/body/SnakeControllerMain.h"
@@ -11,14 +13,17 @@ class LiveSnakeTest : public GameTest {
 protected:
     using NeckStatus = QZ::SnakeAnimeController::Status;
 
-    /// Loads `objects` with the rig and the ground, and waits until the player has control.
-    void Begin(std::string_view objects) {
-        EnterStage();
+    /// Loads `objects` in `stage` with the rig and the ground, after the shipped `scenes`, and waits until the player
+    /// has control.
+    void Begin(std::string_view objects, StageKey stage = StageKey::ST02,
+               std::initializer_list<std::string_view> scenes = {}) {
+        EnterStage(stage);
         Load(R"(
 - {template: templates/snake/rig, position: [0, 3, 0]}
 - {name: Ground, layer: Ground, position: [0, -1, 0], components: {BoxCollider: {size: [200, 2, 200]}}}
 )",
              "Common");
+        for (std::string_view scene : scenes) engine::Scenes::Get().Load(scene, engine::LoadMode::Additive);
         Load(objects);
         MakeStageReady();
         Step();

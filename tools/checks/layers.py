@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parents[2] / "src"
-LAYERS = ["engine", "keys", "foundation", "core", "snake", "gimmicks", "creatures", "ui", "debug", "app"]
+LAYERS = ["engine", "keys", "foundation", "core", "snake", "gimmicks", "creatures", "ui", "app"]
 
 # The calls that are mutual by design: source file -> (the folder that it may include from, why).
 UPWARD = {

@@ -120,4 +120,12 @@ void PostSystemEvent(SystemEventKey key) {
     SystemManager::Instance()->Event().SendSystemEventID(key);
 }
 
+void PostPlayerEvent(PlayerEventKey key) {
+    SystemManager::Instance()->Event().SendPlayerEventID(key);
+}
+
+void PostKingMolochEvent(KingMolochEventKey key) {
+    SystemManager::Instance()->Event().SendKingMolochEventID(key);
+}
+
 }  // namespace QZ::System

@@ -78,7 +78,9 @@ private:
     std::unique_ptr<CrystalManager> _crystalManager;
 };
 
-/// Posts on the running hub's system channel.
+/// Post on the running hub's system, player and boss channels.
 void PostSystemEvent(SystemEventKey key);
+void PostPlayerEvent(PlayerEventKey key);
+void PostKingMolochEvent(KingMolochEventKey key);
 
 }  // namespace QZ::System

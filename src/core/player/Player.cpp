@@ -22,10 +22,6 @@ struct CachedRig {
     Ref<Player> player;
 };
 
-void Post(PlayerEventKey key) {
-    SystemManager::Instance()->Event().SendPlayerEventID(key);
-}
-
 FadeCommands Named(const char* name, FadeCommands commands) {
     for (const auto& command : commands) command->SetName(name);
     return commands;
@@ -138,16 +134,17 @@ void Player::MoveTo(const Vec3& pos, std::optional<Quat> rot, std::optional<floa
     const float fadeIn = fadeInDuration.value_or(_isStartFade ? _startFadeInDuration : _fadeInDuration);
     const auto jump = [this, pos, rot] {
         _isMovePending = false;
-        Post(PlayerEventKey::MOVE_START);
+        PostPlayerEvent(PlayerEventKey::MOVE_START);
         MoveToImmediate(pos);
         if (rot) RotToImmediate(*rot);
     };
 
-    Post(PlayerEventKey::MOVE_READY);
+    PostPlayerEvent(PlayerEventKey::MOVE_READY);
     _isMovePending = true;
-    Run(Named("Player.MoveTo", {std::make_shared<FadeOutCommand>(fadeOut, jump),
-                                std::make_shared<FadeWaitCommand>(fadeWaitDuration.value_or(_fadeWaitDuration)),
-                                std::make_shared<FadeInCommand>(fadeIn, [] { Post(PlayerEventKey::MOVE_END); })}));
+    Run(Named("Player.MoveTo",
+              {std::make_shared<FadeOutCommand>(fadeOut, jump),
+               std::make_shared<FadeWaitCommand>(fadeWaitDuration.value_or(_fadeWaitDuration)),
+               std::make_shared<FadeInCommand>(fadeIn, [] { PostPlayerEvent(PlayerEventKey::MOVE_END); })}));
 }
 
 void Player::JumpToAnchor(const Anchor& anchor) {

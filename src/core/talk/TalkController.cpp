@@ -6,22 +6,17 @@
 #include "core/text/Captions.h"
 #include "engine/ui/Text.h"
 #include "foundation/input/VRHandController.h"
+#include "foundation/utility/Extensions.h"
 #include "snake/SnakeControllerBase.h"
 #include "snake/pointer/SnakePointer.h"
 
 using namespace engine;
+using Tuvesk::Vuvorire::Extension::ListExtensions::Shuffle;
 
 namespace QZ::System {
 namespace {
 
 constexpr float kPageTurnTime = 0.1f;  ///< seconds
-
-/// Leaves no element in its place.
-void Shuffle(std::vector<SoundKey>& keys) {
-    for (int last = static_cast<int>(keys.size()) - 1; last > 0; --last) {
-        std::swap(keys[last], keys[Random().Range(0, last)]);
-    }
-}
 
 }  // namespace
 

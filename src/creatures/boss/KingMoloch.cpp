@@ -11,7 +11,7 @@
 #include "engine/physics/Collider.h"
 
 using namespace engine;
-using QZ::System::SystemManager;
+using QZ::System::PostKingMolochEvent;
 
 namespace QZ::AI {
 
@@ -214,10 +214,6 @@ void KingMoloch::PlaySE(SoundKey key) {
     if (const auto audio = KingMolochAudioManager::Instance()) audio->PlaySE(key, &GetTransform());
 }
 
-void KingMoloch::Post(KingMolochEventKey key) {
-    SystemManager::Instance()->Event().SendKingMolochEventID(key);
-}
-
 bool KingMoloch::GuradCheck(const Vec3& position, const Vec3& direction, float power, float scale,
                             std::optional<RayHit>& hit, float& reachedTime, bool needsBarrier) {
     return _guard->Check(position, direction, power, scale, hit, reachedTime, needsBarrier);
@@ -249,14 +245,14 @@ void KingMoloch::Guard(const Vec3& position) {
     SetTrigger(kGuard, kGuardState, [this] { GuardEndHandler(); });
     _barrier->Guard(position);
     PlaySE(SoundKey::SE_BOSS_GUARD);
-    Post(KingMolochEventKey::GUARD_START);
+    PostKingMolochEvent(KingMolochEventKey::GUARD_START);
 }
 
 void KingMoloch::Angry(const Vec3& position) {
     SetTrigger(kAngry);
     _barrier->Angry(position);
-    Post(KingMolochEventKey::ANGRY_START);
-    Post(KingMolochEventKey::GUARD_START);
+    PostKingMolochEvent(KingMolochEventKey::ANGRY_START);
+    PostKingMolochEvent(KingMolochEventKey::GUARD_START);
 }
 
 void KingMoloch::StunShock() {
@@ -264,7 +260,7 @@ void KingMoloch::StunShock() {
     PlayState(kDamage1State);
     PlaySE(SoundKey::SE_BOSS_VOICE_PAIN);
     PlaySE(SoundKey::SE_BOSS_GUARDBREAK);
-    Post(KingMolochEventKey::STUN_START);
+    PostKingMolochEvent(KingMolochEventKey::STUN_START);
     HideBarrier();
 }
 
@@ -280,7 +276,7 @@ void KingMoloch::HideStar() {
 
 void KingMoloch::HideBarrier() {
     _barrier->Hide();
-    Post(KingMolochEventKey::BARRIER_BREAK);
+    PostKingMolochEvent(KingMolochEventKey::BARRIER_BREAK);
 }
 
 void KingMoloch::ShowBarrier() {
@@ -302,11 +298,11 @@ void KingMoloch::Wakeup(Callback callback) {
 
 void KingMoloch::Opening(Callback callback) {
     SetTrigger(kStartOpening, kOpeningState, std::move(callback));
-    Post(KingMolochEventKey::OPENING);
+    PostKingMolochEvent(KingMolochEventKey::OPENING);
 }
 
 void KingMoloch::Talk() {
-    Post(KingMolochEventKey::TALK_START);
+    PostKingMolochEvent(KingMolochEventKey::TALK_START);
 }
 
 void KingMoloch::Damage(KingMolochBomb* bomb) {
@@ -316,8 +312,8 @@ void KingMoloch::Damage(KingMolochBomb* bomb) {
     HideStar();
     if (bomb != nullptr) PlayBlood(bomb->GetTransform().Position());
     PlaySE(SoundKey::SE_BOSS_VOICE_SHOUT);
-    Post(KingMolochEventKey::STUN_END);
-    Post(KingMolochEventKey::DAMAGE);
+    PostKingMolochEvent(KingMolochEventKey::STUN_END);
+    PostKingMolochEvent(KingMolochEventKey::DAMAGE);
 }
 
 void KingMoloch::PlayBlood(const Vec3& position) {
@@ -336,7 +332,7 @@ void KingMoloch::UvulaDamage() {
 void KingMoloch::EarthquakeAttack() {
     Log::Info("Earth quake attack!!");
     SetTrigger(kAttack);
-    Post(KingMolochEventKey::EARTH_QUAKE_ATTACK_START);
+    PostKingMolochEvent(KingMolochEventKey::EARTH_QUAKE_ATTACK_START);
 }
 
 void KingMoloch::Rampage() {
@@ -351,7 +347,7 @@ void KingMoloch::Dying(KingMolochBomb* bomb) {
     if (bomb != nullptr) PlayBlood(bomb->GetTransform().Position());
     EnableCollider(false);
     PlaySE(SoundKey::SE_BOSS_DOWN);
-    Post(KingMolochEventKey::DYING);
+    PostKingMolochEvent(KingMolochEventKey::DYING);
 }
 
 void KingMoloch::EnableCollider(bool enabled) {
@@ -362,15 +358,15 @@ void KingMoloch::Death() {
     if (std::exchange(_isDead, true)) return;
     _uvulaLife = 0;
     SetTrigger(kDeath);
-    Post(KingMolochEventKey::DEATH);
+    PostKingMolochEvent(KingMolochEventKey::DEATH);
 }
 
 void KingMoloch::TransitionWait() {
-    Post(KingMolochEventKey::TRANSITION_WAIT);
+    PostKingMolochEvent(KingMolochEventKey::TRANSITION_WAIT);
 }
 
 void KingMoloch::GuardEndHandler() {
-    Post(KingMolochEventKey::GUARD_END);
+    PostKingMolochEvent(KingMolochEventKey::GUARD_END);
 }
 
 void KingMoloch::OnAnimSpeakHandler() {
@@ -380,7 +376,7 @@ void KingMoloch::OnAnimSpeakHandler() {
 
 void KingMoloch::OnAnimEatPrincessHandler() {
     PlaySE(SoundKey::SE_BOSS_VOICE_EAT);
-    Post(KingMolochEventKey::EATEN_PRINCESS);
+    PostKingMolochEvent(KingMolochEventKey::EATEN_PRINCESS);
 }
 
 void KingMoloch::OnAnimLaughHandler() {
@@ -388,12 +384,12 @@ void KingMoloch::OnAnimLaughHandler() {
 }
 
 void KingMoloch::OnAnimBossRoomHandler() {
-    Post(KingMolochEventKey::BATTLE_START);
+    PostKingMolochEvent(KingMolochEventKey::BATTLE_START);
 }
 
 void KingMoloch::OnAnimAttackHandler() {
     PlaySE(SoundKey::SE_BOSS_VOICE_LAUGH);
-    Post(KingMolochEventKey::EARTH_QUAKE_ATTACK_END);
+    PostKingMolochEvent(KingMolochEventKey::EARTH_QUAKE_ATTACK_END);
 }
 
 void KingMoloch::OnAnimRampageHandler() {
@@ -407,32 +403,32 @@ void KingMoloch::OnAnimRampageEndHandler() {
 }
 
 void KingMoloch::OnAnimSceneChange01Handler() {
-    Post(KingMolochEventKey::TURN01_END);
+    PostKingMolochEvent(KingMolochEventKey::TURN01_END);
 }
 
 void KingMoloch::OnAnimSceneChange02Handler() {
-    Post(KingMolochEventKey::TURN02_END);
+    PostKingMolochEvent(KingMolochEventKey::TURN02_END);
 }
 
 void KingMoloch::OnAnimSceneChangeEfectHandler() {
-    Post(KingMolochEventKey::SCENECHANGE_EFECT);
+    PostKingMolochEvent(KingMolochEventKey::SCENECHANGE_EFECT);
 }
 
 void KingMoloch::OnAnimAngryAttackHandler() {
-    Post(KingMolochEventKey::ANGRY_ATTACK);
+    PostKingMolochEvent(KingMolochEventKey::ANGRY_ATTACK);
 }
 
 void KingMoloch::OnAnimAngryEndHandler() {
-    Post(KingMolochEventKey::ANGRY_END);
+    PostKingMolochEvent(KingMolochEventKey::ANGRY_END);
     OnAngryEnd();
 }
 
 void KingMoloch::OnAnimKingChairBreakHandler() {
-    Post(KingMolochEventKey::BREAKE_CHAIR);
+    PostKingMolochEvent(KingMolochEventKey::BREAKE_CHAIR);
 }
 
 void KingMoloch::OnAnimDyingEndHandler() {
-    Post(KingMolochEventKey::DYING_END);
+    PostKingMolochEvent(KingMolochEventKey::DYING_END);
 }
 
 }  // namespace QZ::AI

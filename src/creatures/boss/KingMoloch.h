@@ -121,7 +121,6 @@ private:
     void SetTrigger(int triggerHash, int fullPathHash = 0, engine::Callback callback = {});
     void PlayState(int fullPathHash, engine::Callback callback = {});
     void PlaySE(SoundKey key);
-    static void Post(KingMolochEventKey key);
     engine::Routine BarrierCountdown(float count, engine::Callback callback);
 
     void OnAnimSpeakHandler();

@@ -18,6 +18,8 @@
 #include "snake/SnakeControllerBase.h"
 
 using namespace engine;
+using QZ::System::PostKingMolochEvent;
+using QZ::System::PostPlayerEvent;
 using QZ::System::SystemManager;
 using Tuvesk::Vuvorire::Utility::FadeCommands;
 using Tuvesk::Vuvorire::Utility::FadeOutCommand;
@@ -33,10 +35,6 @@ constexpr float kStartQuakeDelay = 0.5f;  ///< seconds
 constexpr float kDyingMusicFade = 3.0f;   ///< seconds
 constexpr float kClearFadeOut = 5.0f;     ///< seconds
 constexpr float kClearHold = 5.0f;        ///< seconds
-
-void Post(KingMolochEventKey key) {
-    SystemManager::Instance()->Event().SendKingMolochEventID(key);
-}
 
 }  // namespace
 
@@ -83,7 +81,7 @@ void KingMolochMetaAI::OnDestroy() {
 
 // Every click, in every state; only the talking boss makes anything of it.
 void KingMolochMetaAI::Update() {
-    if (VRHandController::ClickButtonDown()) Post(KingMolochEventKey::TALK_NEXT);
+    if (VRHandController::ClickButtonDown()) PostKingMolochEvent(KingMolochEventKey::TALK_NEXT);
 }
 
 SnakeControllerBase* KingMolochMetaAI::SnakeController() {
@@ -172,12 +170,12 @@ void KingMolochMetaAI::DischargeWater(Transform* target) {
         _kingMolochAudioManager->PlayDischargeSE(target);
         _kingMolochAudioManager->PlayWaterFallSE(target);
     }
-    Post(KingMolochEventKey::DISCHARGE_WATER);
+    PostKingMolochEvent(KingMolochEventKey::DISCHARGE_WATER);
 }
 
 void KingMolochMetaAI::BreakoutLoad(Transform*) {
     if (_kingMolochAudioManager) _kingMolochAudioManager->PlayRubbleSE();
-    Post(KingMolochEventKey::BREAKEOUT_LOAD);
+    PostKingMolochEvent(KingMolochEventKey::BREAKEOUT_LOAD);
 }
 
 void KingMolochMetaAI::Unexplodize(KingMolochBomb& bomb) {
@@ -280,15 +278,15 @@ void KingMolochMetaAI::TransitionToNextTurn() {
 }
 
 void KingMolochMetaAI::TurnChangeFadeOutHandler() {
-    Post(KingMolochEventKey::TURN_CHANGED);
-    SystemManager::Instance()->Event().SendPlayerEventID(PlayerEventKey::MOVE_START);
+    PostKingMolochEvent(KingMolochEventKey::TURN_CHANGED);
+    PostPlayerEvent(PlayerEventKey::MOVE_START);
     if (_kingMolochStage) _kingMolochStage->SetPositionForTurn(CurrentTurn());
 }
 
 void KingMolochMetaAI::TurnChangeFadeInHandler() {
     if (IsTurn3()) _kingMoloch->FSM().SetState(std::make_unique<KingMolochLifeMinState>());
     EnableActionController(true);
-    SystemManager::Instance()->Event().SendPlayerEventID(PlayerEventKey::MOVE_END);
+    PostPlayerEvent(PlayerEventKey::MOVE_END);
 }
 
 void KingMolochMetaAI::ClearBoss() {
@@ -306,7 +304,7 @@ void KingMolochMetaAI::ClearBoss() {
             std::make_shared<FadeWaitCommand>(kClearHold)});
     }
     System::StageManager::Instance()->ClearGame();
-    Post(KingMolochEventKey::CLEAR_BOSS);
+    PostKingMolochEvent(KingMolochEventKey::CLEAR_BOSS);
 }
 
 void KingMolochMetaAI::ClearBossFadeOutHandler() {
@@ -316,7 +314,7 @@ void KingMolochMetaAI::ClearBossFadeOutHandler() {
 void KingMolochMetaAI::JackGrowBeginHandler() {
     if (_effectSpawnDeltaRotation) _effectSpawnDeltaRotation->SetEnabled(false);
     if (_kingMolochAudioManager) _kingMolochAudioManager->PlayJackGrow();
-    Post(KingMolochEventKey::JACK_GROWN_BREAKOUT);
+    PostKingMolochEvent(KingMolochEventKey::JACK_GROWN_BREAKOUT);
 }
 
 void KingMolochMetaAI::JackGrownHandler() {

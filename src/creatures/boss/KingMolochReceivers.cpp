@@ -8,6 +8,7 @@
 #include "engine/physics/Body.h"
 
 using namespace engine;
+using QZ::System::PostKingMolochEvent;
 using QZ::System::SystemManager;
 
 namespace QZ::AI {
@@ -89,7 +90,7 @@ void KingMolochBiteInteraction::OnBiteBegin() {
 
 void KingMolochBiteInteraction::OnBiteEnd() {
     BiteInteraction::OnBiteEnd();
-    SystemManager::Instance()->Event().SendKingMolochEventID(KingMolochEventKey::UVULA_DAMAGE);
+    PostKingMolochEvent(KingMolochEventKey::UVULA_DAMAGE);
     if (_uvulaSound) std::exchange(_uvulaSound, {}).Stop();
 }
 

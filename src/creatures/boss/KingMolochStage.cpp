@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 
 using namespace engine;
+using QZ::System::PostKingMolochEvent;
 using QZ::System::SystemManager;
 
 namespace QZ::AI {
@@ -148,7 +149,7 @@ void KingMolochStarter::OnBiteEnd(QZ::Action::IBiteInteraction&) {
 
 void KingMolochStarter::Wakeup() {
     GetObject().Destroy();
-    SystemManager::Instance()->Event().SendKingMolochEventID(KingMolochEventKey::WAKEUP);
+    PostKingMolochEvent(KingMolochEventKey::WAKEUP);
 }
 
 void HelpSignBoard::Update() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 
 using namespace engine;
+using QZ::System::PostKingMolochEvent;
 using QZ::System::SystemManager;
 
 namespace QZ::AI {
@@ -12,7 +13,7 @@ namespace QZ::AI {
 namespace {
 
 void PostTalkEnd() {
-    SystemManager::Instance()->Event().SendKingMolochEventID(KingMolochEventKey::TALK_END);
+    PostKingMolochEvent(KingMolochEventKey::TALK_END);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "gimmicks/joints/JointConnector.h"
 
 using namespace engine;
+using QZ::System::PostKingMolochEvent;
 using QZ::System::SystemManager;
 using Tuvesk::Vuvorire::Utility::DelayInvoker;
 
@@ -26,10 +27,6 @@ constexpr int kNextAnimHash = NameHash("Next");
 Ref<Object> PlaceHelpSign(const Asset<Template>& sign, const Transform* anchor) {
     if (!sign || anchor == nullptr) return nullptr;
     return &Instantiate(*sign, anchor->Position(), anchor->Rotation());
-}
-
-void Post(KingMolochEventKey key) {
-    SystemManager::Instance()->Event().SendKingMolochEventID(key);
 }
 
 }  // namespace
@@ -118,13 +115,13 @@ void LastPrincessEloi::HideHelpSign() {
 
 void LastPrincessEloi::StartTalk() {
     _talkController->StartTalk();
-    Post(KingMolochEventKey::PRINCESS_TALK_START);
+    PostKingMolochEvent(KingMolochEventKey::PRINCESS_TALK_START);
 }
 
 void LastPrincessEloi::OnDisconnectHandler() {
     Log::Info("Disconnected.");
     HideHelpSign();
-    Post(KingMolochEventKey::RELEASE_PRINCESS);
+    PostKingMolochEvent(KingMolochEventKey::RELEASE_PRINCESS);
 }
 
 // The talk waits for her call for help to end; with no sound to wait for, it starts at once. A delay outlived by her
@@ -141,7 +138,7 @@ void LastPrincessEloi::OnReleasedHandler() {
 }
 
 void LastPrincessEloi::OnTalkEndHandler() {
-    Post(KingMolochEventKey::PRINCESS_TALK_END);
+    PostKingMolochEvent(KingMolochEventKey::PRINCESS_TALK_END);
 }
 
 }  // namespace QZ::AI

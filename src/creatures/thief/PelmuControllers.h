@@ -51,7 +51,6 @@ private:
 
     engine::Ref<Accessors::PelmuAnimatorAccess> _pelmuAnimatorAccess;
     engine::Ref<engine::Animator> _animator;
-    engine::Routine _recovery;
 };
 
 /// Stands the thief up again.

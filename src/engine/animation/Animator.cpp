@@ -120,10 +120,6 @@ bool Animator::HasState(NameId state) const {
     return Player().HasState(state.hash);
 }
 
-int Animator::LayerCount() const {
-    return static_cast<int>(Graph().layers.size());
-}
-
 const AnimatorGraph& Animator::Graph() const {
     return Player().Graph();
 }

@@ -72,7 +72,6 @@ public:
     /// It changes in a step, never in the call that asks for a change. A state is current from the start of its fade.
     AnimatorStateInfo CurrentState(int layer = 0) const;
     bool HasState(NameId state) const;
-    int LayerCount() const;
     const AnimatorGraph& Graph() const;
 
     /// Scales the time of every layer.

@@ -30,10 +30,6 @@ void NavigationAgent::ResetPath() {
     _corners.clear();
 }
 
-Vec3 NavigationAgent::Destination() const {
-    return _corners.empty() ? GetTransform().Position() : _corners.back() + Vec3(0.0f, _baseOffset, 0.0f);
-}
-
 float NavigationAgent::RemainingDistance() const {
     if (_corners.empty()) return 0.0f;
     float distance = Length(_corners.front() - (_placed - Vec3(0.0f, _baseOffset, 0.0f)));

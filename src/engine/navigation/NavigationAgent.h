@@ -21,8 +21,6 @@ public:
     void ResetPath();
 
     bool HasPath() const { return !_corners.empty(); }
-    /// Where the path ends; the object's position without one.
-    Vec3 Destination() const;
     /// Along the path; 0 without one.
     float RemainingDistance() const;
     /// The corners still ahead, the last one the destination.

@@ -223,13 +223,6 @@ int NavigationMesh::PolygonCount() const {
     return tile != nullptr && tile->header != nullptr ? tile->header->polyCount : 0;
 }
 
-std::optional<Vec3> NavigationMesh::NearestPoint(const Vec3& point, const Vec3& reach) const {
-    dtPolyRef polygon = 0;
-    Vec3 nearest;
-    _detail->query->findNearestPoly(&point.x, &reach.x, &_detail->filter, &polygon, &nearest.x);
-    return polygon != 0 ? std::optional(nearest) : std::nullopt;
-}
-
 bool NavigationMesh::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const {
     corners.clear();
     const dtNavMeshQuery& query = *_detail->query;

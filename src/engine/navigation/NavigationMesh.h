@@ -51,8 +51,6 @@ public:
     NavigationMesh& operator=(const NavigationMesh&) = delete;
     ~NavigationMesh();
 
-    /// The point of the mesh nearest `point`, within `reach` along each axis.
-    std::optional<Vec3> NearestPoint(const Vec3& point, const Vec3& reach = {1.0f, 2.0f, 1.0f}) const;
     /// The corners of the shortest way over the mesh from `from` to `to`, both included, or to the reachable point
     /// nearest `to`. False, with no corners, when `from` is off the mesh.
     bool FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const;

@@ -18,7 +18,6 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     void SetInt(std::string_view key, int value);
     void Delete(std::string_view key);
-    void DeleteAll() { _values.clear(); }
     /// Has the settings written out, away from the frame. A failure is reported in a later frame.
     void Save() const;
 

@@ -28,10 +28,6 @@ void Component::RestartRoutine(Routine& slot, Routine routine) {
     StartRoutine(std::move(routine));
 }
 
-void Component::StopAllRoutines() {
-    Service<RoutineScheduler>().StopAll(*this);
-}
-
 void Component::ReportError(std::string_view message) const {
     engine::ReportError(_object, fmt::format("{}: {}", _class->name, message));
 }

@@ -52,7 +52,6 @@ public:
     Routine StartRoutine(Routine routine);
     /// Stops the routine in `slot`, then puts `routine` there and starts it.
     void RestartRoutine(Routine& slot, Routine routine);
-    void StopAllRoutines();
 
     /// Reports a fault in how this component is set up or used, with its object's path. The frame goes on.
     void ReportError(std::string_view message) const;

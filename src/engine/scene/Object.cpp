@@ -96,10 +96,6 @@ void Object::MoveToScene(Scene& scene) {
     for (Transform* child : _transform.Children()) child->GetObject().MoveToScene(scene);
 }
 
-Ref<Object> FindObjectWithTag(std::string_view tag) {
-    return FindFirst(Inactive::Skip, [tag](Object& object) { return object.HasTag(tag); });
-}
-
 std::vector<Ref<Object>> FindObjectsWithTag(std::string_view tag) {
     std::vector<Ref<Object>> found;
     VisitAllObjects(Inactive::Skip, [&](Object& object) {

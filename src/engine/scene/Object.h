@@ -104,8 +104,7 @@ private:
     bool _isDoomed = false;
 };
 
-/// The first active object with a tag, in all loaded scenes.
-Ref<Object> FindObjectWithTag(std::string_view tag);
+/// The active objects with a tag, in all loaded scenes.
 std::vector<Ref<Object>> FindObjectsWithTag(std::string_view tag);
 /// The first object whose path ends with `path` ("Lid", "Chest/Lid"; "/Chest/Lid" starts at a root).
 Ref<Object> FindObject(std::string_view path, Inactive inactive = Inactive::Skip);

@@ -121,12 +121,6 @@ int Transform::SiblingIndex() const {
     return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
 }
 
-void Transform::SetSiblingIndex(int index) {
-    std::vector<Transform*>& siblings = Siblings();
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 bool Transform::IsWithin(const Transform& ancestor) const {
     return this == &ancestor || (_parent != nullptr && _parent->IsWithin(ancestor));
 }

@@ -85,7 +85,6 @@ public:
     void SetParent(Transform* parent, Keep keep = Keep::WorldPose);
     /// Its position among its parent's children or its scene's roots.
     int SiblingIndex() const;
-    void SetSiblingIndex(int index);
     /// True for the ancestor itself too.
     bool IsWithin(const Transform& ancestor) const;
     /// The descendant at a path of names such as "Lid/Hinge", active or not.

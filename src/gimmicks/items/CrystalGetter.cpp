@@ -6,23 +6,19 @@
 #include "core/save/AutoSaveManager.h"
 #include "core/stage/StageManager.h"
 #include "foundation/models/ModelAllocator.h"
+#include "foundation/utility/Extensions.h"
 #include "gimmicks/items/Crystal.h"
 #include "gimmicks/items/IItemResource.h"
 
 using namespace engine;
 using namespace QZ::System;
+using Tuvesk::Vuvorire::Extension::ListExtensions::Shuffle;
 
 namespace QZ {
 namespace {
 
 constexpr float kSectorMargin = 0.2f;  ///< Of each crystal's share of the circle, kept clear on either side.
 constexpr int kMostRepacks = 100;
-
-void Shuffle(std::vector<int>& counts) {
-    for (int index = static_cast<int>(counts.size()) - 1; index > 0; --index) {
-        std::swap(counts[index], counts[Random().Range(0, index)]);
-    }
-}
 
 /// Adds some of `left` to each count, and gives what is left then. No count ever reaches `max`, so a stage's total has
 /// to fit below that.

@@ -7,7 +7,6 @@ class QZUIPointer : public engine::Pointer {
 public:
     /// The snake's reach, or further while the in-game menu is open away from home.
     float MaxPointerDistance() const override;
-    bool IsHittingTarget() const { return _isHittingTarget; }
 
     void OnPointerEnter(const engine::RaycastResult&, bool /*isInteractive*/) override { _isHittingTarget = true; }
     void OnPointerHover(const engine::RaycastResult&, bool /*isInteractive*/) override { _isHittingTarget = true; }

@@ -117,7 +117,7 @@ void SnakeTensionController::Update() {
     if (!_isBited) return;
     if (_isSmoothValueUpdate) {
         _smoothValueUpdateTime += Time::Delta();
-        const float climb = Clamp01(_smoothValueUpdateTime * 2.0f);
+        const float climb = Clamp01(_smoothValueUpdateTime / kSmoothValueUpdateDuration);
         _smoothExecValue = climb * (kSmoothMaxValue - kSmoothMinValue) + kSmoothMinValue;
         if (climb >= 1.0f) _isSmoothValueUpdate = false;
     }

@@ -38,12 +38,10 @@ public:
     /// Turns toward `targetRotation` by no more than the turn speed allows this frame.
     engine::Quat ConvertSmoothRotation(const engine::Quat& targetRotation) const;
 
-    bool IsCollisionHit() const { return _isCollisionHit; }
-
 private:
     static constexpr float kSmoothMinValue = 10.0f;  ///< degrees a second
     static constexpr float kSmoothMaxValue = 540.0f;
-    static constexpr float kSmoothValueUpdateDuration = 0.5f;
+    static constexpr float kSmoothValueUpdateDuration = 0.5f;  ///< seconds from the least to the most
 
     void Start() override;
     void OnEnable() override;

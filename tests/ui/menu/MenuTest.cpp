@@ -21,17 +21,7 @@ namespace {
 class MenuTest : public LiveSnakeTest {
 protected:
     void BeginWithMenu(std::string_view objects = "- {name: Nothing}", StageKey stage = StageKey::ST02) {
-        EnterStage(stage);
-        Load(R"(
-- {template: templates/snake/rig, position: [0, 3, 0]}
-- {name: Ground, layer: Ground, position: [0, -1, 0], components: {BoxCollider: {size: [200, 2, 200]}}}
-)",
-             "Common");
-        Scenes::Get().Load("InGame", LoadMode::Additive);
-        Load(objects);
-        MakeStageReady();
-        Step(2);
-        ASSERT_TRUE(StepUntil([] { return !Player::GetPlayer()->IsFadeExec(); }));
+        Begin(objects, stage, {"InGame"});
         Bus().PlayerEventKeyDispatcher.Add([this](PlayerEventKey key) {
             if (key == PlayerEventKey::OPEN_INGAME_UI) ++opened;
             if (key == PlayerEventKey::CLOSE_INGAME_UI) ++closed;
