@@ -10,6 +10,7 @@
 #include "engine/platform/Offscreen.h"
 #include "engine/render/Camera.h"
 #include "replay/ViewChecks.h"
+#include "snake/routes/RouteThreadPool.h"
 
 using namespace engine;
 using QZ::System::SaveDataManager;
@@ -84,6 +85,10 @@ void Playthrough::Start(const std::string& scene) {
         if (_desk) _desk->FaceForward();
     });
     SaveDataManager::KeepInStepWithFrames();
+    // A route's length worked out on another thread arrives a frame early or late as the machine is busy, and the
+    // snake's pose with it; worked out in the call that asks for it, a run is the same every time.
+    QZ::RouteThreadPool::Instance();
+    QZ::RouteThreadPool::Stop();
 }
 
 void Playthrough::Step() {
