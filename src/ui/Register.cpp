@@ -46,7 +46,8 @@ void RegisterUi(engine::Registry& registry) {
     registry.Add<InGameUIManager, InGameUIController, MenuBoxController, HelpBoxController, HelpButton, HomeButton>();
     registry.Add<StatusViewController, InGameStatusViewController, OutGameStatusViewController>();
     registry.Add<ArchievedAreaIconController, OptionBoxController, OptionButton>();
-    registry.Add<StageMapManager, StageMapCenterAnchor, MapTransferManager, PlayerIconController, FastTravelButton>();
+    registry.Add<StageMapManager, StageMapCenterAnchor, MapTransferManager, PlayerIconController, FastTravelButton,
+                 FastTravelPageController>();
     registry.Add<QZ::StartEffect, QZ::ApplicationButton, QZ::SimpleTextSetter, QZ::CommonSceneLoad>();
 
     using namespace QZ::DebugCheck;

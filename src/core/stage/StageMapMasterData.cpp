@@ -10,7 +10,9 @@ constexpr int kHomeId = 0;
 }  // namespace
 
 void StageMapData::Describe(Schema<StageMapData>& schema) {
-    schema.Required("StageId", &StageMapData::StageId).Required("SceneName", &StageMapData::SceneName);
+    schema.Required("StageId", &StageMapData::StageId)
+        .Required("SceneName", &StageMapData::SceneName)
+        .Field("StageMapImage", &StageMapData::StageMapImage);
 }
 
 void StageMapMasterData::Describe(Schema<StageMapMasterData>& schema) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/render/Texture.h"
 
 namespace QZ::UI {
 
@@ -11,7 +12,8 @@ struct StageMapData {
     static void Describe(engine::Schema<StageMapData>& schema);
 
     int StageId = 0;
-    std::string SceneName;  ///< the game scene that enters the stage
+    std::string SceneName;                         ///< the game scene that enters the stage
+    engine::Asset<engine::Texture> StageMapImage;  ///< a picture of the stage's map, for whoever keeps the table
 };
 
 /// The table of the scenes through which the stages are entered.

@@ -1,6 +1,7 @@
 #include "ui/menu/StageMap.h"
 
 #include "core/hub/SystemManager.h"
+#include "core/player/FastTravelPoint.h"
 #include "core/player/Player.h"
 #include "core/progress/ProgressModels.h"
 #include "core/progress/UserDataModel.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/models/ModelAllocator.h"
 #include "foundation/scenes/SceneController.h"
+#include "foundation/utility/GameObjectUtility.h"
 #include "snake/SnakeControllerBase.h"
 #include "snake/actions/ISnakeActionController.h"
 #include "snake/travel/MoveInteraction.h"
@@ -19,6 +21,7 @@
 
 using namespace engine;
 using namespace QZ::System;
+using Tuvesk::Vuvorire::Utility::EditorUtility::FindAllObjects;
 
 namespace QZ::UI {
 
@@ -46,9 +49,89 @@ void StageMapManager::SetStageMap() {
 
 void MapTransferManager::Describe(Schema<MapTransferManager>& schema) {
     schema.Base<SingletonMonoBehavior>()
+        .Field("_sceneName", &MapTransferManager::_sceneName)
+        .Field("_fastTravelButton", &MapTransferManager::_fastTravelButton)
+        .Field("_buttonParent", &MapTransferManager::_buttonParent)
         .Field("_offsetScale", &MapTransferManager::_offsetScale)
         .Field("_offsetPos", &MapTransferManager::_offsetPos)
-        .Field("_offsetRot", &MapTransferManager::_offsetRot);
+        .Field("_offsetRot", &MapTransferManager::_offsetRot)
+        .Field("_enableAdjustment", &MapTransferManager::_enableAdjustment)
+        .Operation("DoMapTransfer", &MapTransferManager::DoMapTransfer)
+        .Operation("UpdatePos", &MapTransferManager::UpdatePos)
+        .Operation("Disconnect", &MapTransferManager::Disconnect);
+}
+
+void MapTransferManager::SetOffsetScale(float scale) {
+    _offsetScale = scale;
+    if (_enableAdjustment) UpdatePos();
+}
+
+void MapTransferManager::SetOffsetPos(const Vec3& position) {
+    _offsetPos = position;
+    if (_enableAdjustment) UpdatePos();
+}
+
+void MapTransferManager::SetOffsetRot(const Vec3& degrees) {
+    _offsetRot = degrees;
+    if (_enableAdjustment) UpdatePos();
+}
+
+void MapTransferManager::DoMapTransfer() {
+    ResetAll();
+    FindFastTravelPoints();
+    DiployFastTravelButton();
+    UpdatePos();
+    _enableAdjustment = true;
+}
+
+void MapTransferManager::ResetAll() {
+    for (const auto& [key, point] : _fastTravelPointDict) {
+        if (!point.Button) continue;
+        // Out of sight and out of every search now, so that a new layout in the same frame meets only its own.
+        point.Button->SetActive(false);
+        point.Button->Destroy();
+    }
+    _fastTravelPointDict.clear();
+}
+
+void MapTransferManager::FindFastTravelPoints() {
+    const auto centres = FindAllObjects<StageMapCenterAnchor>(_sceneName);
+    if (centres.empty()) throw std::runtime_error(fmt::format("{} has no centre for its map", _sceneName));
+    const Vec3 c = centres.front()->GetTransform().Position();
+    // Found aside, so that a scene in error leaves nothing half laid out.
+    std::map<FastKey, FastTravelData> found;
+    for (const Ref<FastTravelPoint>& point : FindAllObjects<FastTravelPoint>(_sceneName)) {
+        const Vec3 p = point->GetTransform().Position();
+        const FastKey key = point->GetFastKey();
+        if (_fastTravelPointDict.contains(key) ||
+            !found.try_emplace(key, FastTravelData{{p.x - c.x, p.z - c.z}, {}, key}).second) {
+            throw std::invalid_argument(fmt::format("{} has two fast-travel points {}", _sceneName, EnumName(key)));
+        }
+    }
+    _fastTravelPointDict.merge(found);
+}
+
+void MapTransferManager::DiployFastTravelButton() {
+    for (auto& [key, point] : _fastTravelPointDict) {
+        Object& button = Instantiate(*_fastTravelButton, Vec3{}, kIdentity, &_buttonParent->GetTransform());
+        button.SetName(fmt::format("FastTravelButton_{}", EnumName(key)));
+        button.RequireComponent<FastTravelButton>().SetKey(point.Key);
+        point.Button = &button;
+    }
+}
+
+void MapTransferManager::UpdatePos() {
+    for (const auto& [key, point] : _fastTravelPointDict) {
+        if (point.Button) {
+            point.Button->GetTransform().SetPosition(
+                MapPosition(point.Pos, _offsetScale, _buttonParent->GetTransform()));
+        }
+    }
+}
+
+void MapTransferManager::Disconnect() {
+    _fastTravelPointDict.clear();
+    _enableAdjustment = false;
 }
 
 Vec3 MapTransferManager::MapPosition(Vec2 d, float scale, const Transform& parent) {

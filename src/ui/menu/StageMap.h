@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/windows/Interfaces.h"
@@ -49,7 +51,18 @@ public:
     static void Describe(engine::Schema<StageMapCenterAnchor>& /*schema*/) {}
 };
 
+/// A fast-travel point as the layout sees it: where it lies from the map's centre, and the button made for it.
+struct FastTravelData {
+    engine::Vec2 Pos{};  ///< world units east and north of the centre
+    engine::Ref<engine::Object> Button;
+    FastKey Key = FastKey::NoSet;
+};
+
 /// How a stage's map is laid over the world: world positions reach the map through these offsets.
+///
+/// While a map is being drawn, `DoMapTransfer` puts a copy of the template button on every fast-travel point of the
+/// stage's scene, and moves them again whenever an offset changes, until `Disconnect` leaves them where they are. The
+/// game reads only the offsets.
 class MapTransferManager : public TembrikLibrary::SingletonMonoBehavior<MapTransferManager> {
 public:
     static void Describe(engine::Schema<MapTransferManager>& schema);
@@ -60,11 +73,34 @@ public:
     float OffsetScale() const { return _offsetScale; }
     const engine::Vec3& OffsetPos() const { return _offsetPos; }
     const engine::Vec3& OffsetRot() const { return _offsetRot; }
+    /// Each moves the laid-out buttons along while they are still tied to their points.
+    void SetOffsetScale(float scale);
+    void SetOffsetPos(const engine::Vec3& position);
+    void SetOffsetRot(const engine::Vec3& degrees);
+
+    /// Lays the buttons out afresh: drops the old ones, finds the points, makes a button for each and places it.
+    void DoMapTransfer();
+    /// Destroys every laid-out button and forgets the points.
+    void ResetAll();
+    /// Throws when two points of the scene share a key, or when the scene has no centre for the map.
+    void FindFastTravelPoints();
+    void DiployFastTravelButton();
+    void UpdatePos();
+    /// Leaves the buttons where they are, no longer tied to their points.
+    void Disconnect();
+
+    const std::map<FastKey, FastTravelData>& FastTravelPoints() const { return _fastTravelPointDict; }
+    bool IsAdjusting() const { return _enableAdjustment; }
 
 private:
+    std::string _sceneName;
+    engine::Ref<engine::Object> _fastTravelButton;
+    engine::Ref<engine::Object> _buttonParent;
     float _offsetScale = 1.0f;
     engine::Vec3 _offsetPos{};
     engine::Vec3 _offsetRot{};  ///< degrees
+    std::map<FastKey, FastTravelData> _fastTravelPointDict;
+    bool _enableAdjustment = false;
 };
 
 struct PlayerIconOffsetSet {
@@ -86,6 +122,12 @@ private:
     engine::Ref<engine::Object> _playerIconArrowA;
     engine::Ref<engine::Object> _playerIconArrowB;
     std::vector<PlayerIconOffsetSet> _playerIconOffsetSetList;
+};
+
+/// The page of the menu that holds the map.
+class FastTravelPageController : public engine::Component {
+public:
+    static void Describe(engine::Schema<FastTravelPageController>& /*schema*/) {}
 };
 
 /// A fast-travel point on the map. An opened one takes the player there once the dialog has been answered.
