@@ -1,6 +1,7 @@
 #include "ui/menu/StatusViews.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/progress/CurrentStatus.h"
 #include "core/progress/ProgressModels.h"
@@ -47,17 +48,28 @@ void InGameStatusViewController::Describe(Schema<InGameStatusViewController>& sc
 }
 
 void InGameStatusViewController::UpdateTreasureStatusView() {
-    Show(_totalTreasureValueText, CurrentStatus::TotalTreasureNum(StageDataModel()));
-    Show(_hasGotTreasureValueText, CurrentStatus::HasGotTreasureNum(StageDataModel()));
+    const int total = CurrentStatus::TotalTreasureNum(StageDataModel());
+    const int got = CurrentStatus::HasGotTreasureNum(StageDataModel());
+    Log::Info("宝のステータスView更新");
+    Log::Info("取得数 / 総数 : {} / {}", got, total);
+    Show(_totalTreasureValueText, total);
+    Show(_hasGotTreasureValueText, got);
 }
 
 void InGameStatusViewController::UpdateCrystalStatusView() {
-    Show(_currentCrystalValueText, CurrentStatus::CurrentTotalCrystalNum());
+    const int held = CurrentStatus::CurrentTotalCrystalNum();
+    Log::Info("クリスタルのステータスView更新");
+    Log::Info("総取得数 : {}", held);
+    Show(_currentCrystalValueText, held);
 }
 
 void InGameStatusViewController::UpdateEloiStatusView() {
-    Show(_totalEloiValueText, CurrentStatus::TotalEloiNum(StageDataModel()));
-    Show(_hasReleasedEloiValueText, CurrentStatus::HasReleasedEloiNum(StageDataModel()));
+    const int total = CurrentStatus::TotalEloiNum(StageDataModel());
+    const int released = CurrentStatus::HasReleasedEloiNum(StageDataModel());
+    Log::Info("イーロイのステータスView更新");
+    Log::Info("助けた数 / 総数 : {} / {}", released, total);
+    Show(_totalEloiValueText, total);
+    Show(_hasReleasedEloiValueText, released);
 }
 
 void InGameStatusViewController::UpdateOthers() {
@@ -86,12 +98,22 @@ void OutGameStatusViewController::UpdateTreasureStatusView() {
         total += CurrentStatus::TotalTreasureNum(*stage);
         got += CurrentStatus::HasGotTreasureNum(*stage);
     }
+    if (Log::IsEnabled()) {
+        std::vector<std::string> stages;
+        for (const auto& stage : AllStageDataModel()) stages.push_back(stage->ID());
+        Log::Info("宝のステータスView更新");
+        Log::Info("{} : {}", total, got);
+        Log::Info("[{}]", fmt::join(stages, ", "));
+    }
     Show(_totalTreasureValueText, total);
     Show(_hasGotTreasureValueText, got);
 }
 
 void OutGameStatusViewController::UpdateCrystalStatusView() {
-    Show(_currentCrystalValueText, CurrentStatus::CurrentTotalCrystalNum());
+    const int held = CurrentStatus::CurrentTotalCrystalNum();
+    Log::Info("クリスタルのステータスView更新");
+    Log::Info("{}", held);
+    Show(_currentCrystalValueText, held);
 }
 
 void OutGameStatusViewController::UpdateEloiStatusView() {
@@ -100,6 +122,8 @@ void OutGameStatusViewController::UpdateEloiStatusView() {
         total += CurrentStatus::TotalEloiNum(*stage);
         released += CurrentStatus::HasReleasedEloiNum(*stage);
     }
+    Log::Info("イーロイのステータスView更新");
+    Log::Info("{} : {}", total, released);
     Show(_totalEloiValueText, total);
     Show(_hasReleasedEloiValueText, released);
 }
