@@ -12,4 +12,4 @@ find_library(DETOUR_LIBRARY Detour REQUIRED)
 
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Backends REQUIRED IMPORTED_TARGET
-    yaml-cpp sdl2 epoxy openal sndfile stb freetype2 fontconfig libunibreak libcrypto zlib)
+    yaml-0.1 sdl2 epoxy openal sndfile stb freetype2 fontconfig libunibreak libcrypto zlib)

@@ -6,12 +6,9 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include <fmt/format.h>
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/exceptions.h>
-#include <yaml-cpp/parser.h>
+#include <yaml.h>
 
 namespace engine {
 namespace {
@@ -31,49 +28,98 @@ std::optional<T> ParseNumber(std::string_view text) {
 }  // namespace
 
 /// Builds nodes from the YAML parser's events.
-class NodeParser final : public YAML::EventHandler {
+class NodeParser final {
 public:
-    explicit NodeParser(std::string file) { _root._file = std::make_shared<const std::string>(std::move(file)); }
+    explicit NodeParser(std::string file) {
+        _root._file = std::make_shared<const std::string>(std::move(file));
+        yaml_parser_initialize(&_parser);
+    }
+    ~NodeParser() { yaml_parser_delete(&_parser); }
+    NodeParser(const NodeParser&) = delete;
+    NodeParser& operator=(const NodeParser&) = delete;
 
+    /// Reads the first document of `text`, or fails at its first mistake.
     Node Parse(std::string_view text) {
-        std::istringstream stream{std::string(text)};
-        try {
-            YAML::Parser(stream).HandleNextDocument(*this);
-        } catch (const YAML::Exception& failure) {
-            Make(Node::Kind::Null, failure.mark).Fail(failure.msg);
+        yaml_parser_set_input_string(&_parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        for (bool more = true; more;) {
+            yaml_event_t event;
+            if (yaml_parser_parse(&_parser, &event) == 0) {
+                const yaml_mark_t& mark = _parser.problem != nullptr ? _parser.problem_mark : _parser.mark;
+                Make(Node::Kind::Null, mark).Fail(_parser.problem != nullptr ? _parser.problem : "cannot be read");
+            }
+            try {
+                more = Handle(event);
+            } catch (...) {
+                yaml_event_delete(&event);
+                throw;
+            }
+            yaml_event_delete(&event);
         }
         return std::move(_root);
     }
 
-    void OnDocumentStart(const YAML::Mark&) override {}
-    void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Make(Node::Kind::Null, mark), anchor); }
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
-        Add(Make(Node::Kind::Scalar, mark).WithText(text), anchor);
-    }
-    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        const auto anchored = _anchored.find(anchor);
-        if (anchored == _anchored.end()) Make(Node::Kind::Null, mark).Fail("an alias cannot be inside its own anchor");
-        _nodeCount += CountNodes(anchored->second);
-        Add(anchored->second, YAML::NullAnchor);
-    }
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                         YAML::EmitterStyle::value) override {
-        Open(Make(Node::Kind::List, mark), anchor);
-    }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                    YAML::EmitterStyle::value) override {
-        Open(Make(Node::Kind::Map, mark), anchor);
-    }
-    void OnSequenceEnd() override { Close(); }
-    void OnMapEnd() override { Close(); }
-
 private:
     struct OpenNode {
         Node node;
-        YAML::anchor_t anchor;
+        std::string anchor;
         std::optional<Node> key;  ///< Of a map entry whose value is still to come.
     };
+
+    static std::string_view View(const yaml_char_t* text, std::size_t length) {
+        return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text), length) : std::string_view();
+    }
+    static std::string_view View(const yaml_char_t* text) {
+        return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+    }
+
+    /// A plain, untagged scalar spelled as nothing is null; quoted it is text.
+    static bool IsNull(const yaml_event_t& event) {
+        static constexpr std::string_view kNulls[] = {"", "~", "null", "Null", "NULL"};
+        const auto& scalar = event.data.scalar;
+        return scalar.style == YAML_PLAIN_SCALAR_STYLE && scalar.plain_implicit != 0 &&
+               std::ranges::find(kNulls, View(scalar.value, scalar.length)) != std::end(kNulls);
+    }
+
+    /// False once the first document has ended.
+    bool Handle(const yaml_event_t& event) {
+        const yaml_mark_t& mark = event.start_mark;
+        switch (event.type) {
+            case YAML_SCALAR_EVENT: {
+                const std::string anchor(View(event.data.scalar.anchor));
+                if (IsNull(event)) {
+                    Add(Make(Node::Kind::Null, mark), anchor);
+                } else {
+                    const std::string text(View(event.data.scalar.value, event.data.scalar.length));
+                    Add(Make(Node::Kind::Scalar, mark).WithText(text), anchor);
+                }
+                return true;
+            }
+            case YAML_ALIAS_EVENT: {
+                const std::string anchor(View(event.data.alias.anchor));
+                const auto anchored = _anchored.find(anchor);
+                if (anchored == _anchored.end()) {
+                    const bool isOpen = std::ranges::find(_open, anchor, &OpenNode::anchor) != _open.end();
+                    Make(Node::Kind::Null, mark)
+                        .Fail(isOpen ? "an alias cannot be inside its own anchor"
+                                     : fmt::format("no anchor \"{}\" is written before it", anchor));
+                }
+                _nodeCount += CountNodes(anchored->second);
+                Add(anchored->second, {});
+                return true;
+            }
+            case YAML_SEQUENCE_START_EVENT:
+                Open(Make(Node::Kind::List, mark), std::string(View(event.data.sequence_start.anchor)));
+                return true;
+            case YAML_MAPPING_START_EVENT:
+                Open(Make(Node::Kind::Map, mark), std::string(View(event.data.mapping_start.anchor)));
+                return true;
+            case YAML_SEQUENCE_END_EVENT:
+            case YAML_MAPPING_END_EVENT: Close(); return true;
+            case YAML_DOCUMENT_END_EVENT:
+            case YAML_STREAM_END_EVENT: return false;
+            default: return true;
+        }
+    }
 
     static std::size_t CountNodes(const Node& node) {
         std::size_t count = 1;
@@ -81,17 +127,17 @@ private:
         return count;
     }
 
-    Node Make(Node::Kind kind, const YAML::Mark& mark) const {
+    Node Make(Node::Kind kind, const yaml_mark_t& mark) const {
         Node node;
         node._kind = kind;
-        node._line = mark.line + 1;
+        node._line = static_cast<int>(mark.line) + 1;
         node._file = _root._file;
         return node;
     }
 
-    void Open(Node node, YAML::anchor_t anchor) {
+    void Open(Node node, std::string anchor) {
         if (_open.size() == kMaxDepth) node.Fail("nested too deeply");
-        _open.push_back({std::move(node), anchor, std::nullopt});
+        _open.push_back({std::move(node), std::move(anchor), std::nullopt});
     }
 
     void Close() {
@@ -100,9 +146,9 @@ private:
         Add(std::move(last.node), last.anchor);
     }
 
-    void Add(Node node, YAML::anchor_t anchor) {
+    void Add(Node node, const std::string& anchor) {
         if (++_nodeCount > kMaxNodes) node.Fail("the document is too large");
-        if (anchor != YAML::NullAnchor) _anchored[anchor] = node;
+        if (!anchor.empty()) _anchored[anchor] = node;
         if (_open.empty()) {
             _root = std::move(node);
         } else if (OpenNode& parent = _open.back(); parent.node.IsList()) {
@@ -118,9 +164,10 @@ private:
         }
     }
 
+    yaml_parser_t _parser;
     Node _root;
     std::vector<OpenNode> _open;
-    std::map<YAML::anchor_t, Node> _anchored;
+    std::map<std::string, Node, std::less<>> _anchored;
     std::size_t _nodeCount = 0;
 };
 
