@@ -2,9 +2,11 @@
 #include <span>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <gmock/gmock.h>
 
 #include "engine/physics/backend/Shape.h"
+#include "engine/render/Mesh.h"
 
 using namespace engine;
 
@@ -54,6 +56,43 @@ TEST(ShapeTest, AStretchedBoxHasTheFacesBulletWouldFind) {
         EXPECT_LT(made.mE.distance(found.mE), 2.0f * near);
         EXPECT_LT(made.m_localCenter.distance(found.m_localCenter), near);
         EXPECT_TRUE(made.testContainment()) << "the inner box must lie inside";
+    }
+}
+
+// A hull's corners are found once for each mesh and stretched to each size; the hull must be the one that a search of
+// the stretched vertices would find, and a mesh that changes must be searched again.
+TEST(ShapeTest, AStretchedHullIsTheHullOfItsStretchedMesh) {
+    Mesh mesh;
+    const auto fill = [&mesh](float bulge) {
+        mesh.Clear();
+        for (int i = 0; i < 40; ++i) {
+            const float angle = 0.157f * static_cast<float>(i);
+            mesh.AddVertex({.position = {std::cos(angle), std::sin(3.0f * angle) * bulge, std::sin(angle)}});
+        }
+        mesh.AddVertex({.position = {0.1f, 0.0f, 0.1f}});  // inside, never a corner
+    };
+    const btVector3 kDirections[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, -1}, {1, 1, 1}, {-1, 0.5f, 0.2f}, {0.3f, -1, 0.7f}};
+
+    for (const float bulge : {0.5f, 2.0f}) {
+        fill(bulge);
+        for (const Vec3& extents : {Vec3{1.0f, 1.0f, 1.0f}, Vec3{0.2f, 3.0f, 0.5f}, Vec3{-1.5f, 1.0f, 1.0f}}) {
+            SCOPED_TRACE(testing::Message() << "bulge " << bulge << ", extents " << extents.x << " " << extents.y);
+            const backend::ShapeRecipe recipe{
+                .kind = backend::ShapeRecipe::Kind::Hull, .extents = extents, .mesh = &mesh};
+            const backend::Shape shape(recipe, backend::Pose());
+            btConvexHullShape searched;
+            for (const Vertex& vertex : mesh.Vertices())
+                searched.addPoint(backend::ToBullet(vertex.position * extents));
+            searched.optimizeConvexHull();
+
+            const auto& made = static_cast<const btConvexHullShape&>(*shape.Bullet().getCollisionShape());
+            EXPECT_EQ(made.getNumPoints(), searched.getNumPoints());
+            for (const btVector3& direction : kDirections) {
+                const btVector3 a = made.localGetSupportingVertexWithoutMargin(direction);
+                const btVector3 b = searched.localGetSupportingVertexWithoutMargin(direction);
+                EXPECT_LT(a.distance(b), 1e-4f) << direction.x() << " " << direction.y() << " " << direction.z();
+            }
+        }
     }
 }
 

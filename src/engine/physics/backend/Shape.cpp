@@ -1,5 +1,7 @@
 #include "engine/physics/backend/Shape.h"
 
+#include <unordered_map>
+
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
@@ -61,6 +63,26 @@ const btConvexPolyhedron& UnitBoxFaces() {
     return faces;
 }
 
+/// The corners of a mesh's hull at its own size. Stretching a hull stretches its corners and keeps them corners, so a
+/// collider that grows or shrinks, or a second copy of a thing, need not search its mesh again: with hundreds of
+/// vertices, that search takes a few tenths of a millisecond.
+std::span<const btVector3> HullCorners(const Mesh& mesh) {
+    struct Corners {
+        Life mesh;
+        std::uint64_t version = 0;
+        std::vector<btVector3> points;
+    };
+    thread_local std::unordered_map<const Mesh*, Corners> found;
+
+    Corners& corners = found[&mesh];
+    if (corners.mesh == LifeOf(mesh) && corners.version == mesh.Version()) return corners.points;
+    btConvexHullShape hull;
+    for (const Vertex& vertex : mesh.Vertices()) hull.addPoint(ToBullet(vertex.position), false);
+    hull.optimizeConvexHull();
+    corners = {LifeOf(mesh), mesh.Version(), {hull.getPoints(), hull.getPoints() + hull.getNumPoints()}};
+    return corners.points;
+}
+
 Bounds AabbOf(const btCollisionShape& shape, const btTransform& transform) {
     btVector3 min;
     btVector3 max;
@@ -89,10 +111,8 @@ std::unique_ptr<btCollisionShape> Shape::Build() {
 std::unique_ptr<btCollisionShape> Shape::BuildHull() const {
     auto hull = std::make_unique<btConvexHullShape>();
     hull->setMargin(kHullMargin);
-    for (const Vertex& vertex : _recipe.mesh->Vertices()) {
-        hull->addPoint(ToBullet(vertex.position * _recipe.extents), false);
-    }
-    hull->optimizeConvexHull();
+    const btVector3 scale = ToBullet(_recipe.extents);
+    for (const btVector3& corner : HullCorners(*_recipe.mesh)) hull->addPoint(corner * scale, false);
     hull->recalcLocalAabb();
     return hull;
 }
