@@ -73,7 +73,9 @@ double LastPage(const Arguments&) {
 double BlankPage(const Arguments&) {
     const auto panel = FindComponent<QZ::UI::SignboardPageController>();
     const auto words = FindObject("Page/Words");
-    return panel && panel->IsOpen() && words && words->RequireComponent<Text>().GetText().empty();
+    if (!panel || !panel->IsOpen() || !words) return false;
+    const std::string_view text = words->RequireComponent<Text>().GetText();
+    return text.empty() || text == QZ::UI::SignboardPageController::kNoText;
 }
 
 double TimeScale(const Arguments&) {

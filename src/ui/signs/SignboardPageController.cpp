@@ -19,7 +19,6 @@ using namespace QZ::System;
 namespace QZ::UI {
 namespace {
 
-constexpr std::string_view kNoText = "There is no text!";
 constexpr std::string_view kPlaceholder = "{X}";
 constexpr float kTalkBlendTime = 0.5f;
 

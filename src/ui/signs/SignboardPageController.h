@@ -37,6 +37,9 @@ private:
 /// the saved record of what has been.
 class SignboardPageController : public ActivatorBase {
 public:
+    /// What a sign with no pages shows.
+    static constexpr std::string_view kNoText = "There is no text!";
+
     static void Describe(engine::Schema<SignboardPageController>& schema);
     static bool HasRead(StringKey key);
 
