@@ -4,6 +4,7 @@
 #include "core/player/Player.h"
 #include "foundation/input/VRHandController.h"
 #include "snake/SnakeControllerBase.h"
+#include "snake/pointer/ActionHint.h"
 #include "snake/pointer/IInGameMenu.h"
 #include "snake/pointer/SnakePointer.h"
 
@@ -76,7 +77,11 @@ void SnakeActionController::Update() {
     ReactionRaycastResult result;
     _snakePointer->Raycast(_owner.CameraTrans()->Position(), _snakePointer->GetTransform().Forward(), result);
     if (!result.IsEnable) {
-        ReactToNothing(_snakePointer->RayEnd());
+        if (_snakePointer->FarTarget() != nullptr) {
+            ReactToFarTarget(isClicked && !hasTurned);
+        } else {
+            ReactToNothing(_snakePointer->RayEnd());
+        }
         return;
     }
     _reactionPoint = result.ReactionPoint;
@@ -135,6 +140,15 @@ void SnakeActionController::ReactToNothing(const Vec3& point) {
     _snakePointer->SetLineColor(_reticleData.Color);
     ShowReticleAt(point);
     _reticle->SetNoTarget(_reticleData);
+}
+
+void SnakeActionController::ReactToFarTarget(bool isClicked) {
+    _currentInteraction = nullptr;
+    if (_reticle->GetReticleType() != InteractionReticle::Type::Err) _reticle->SetType(InteractionReticle::Type::Err);
+    _reticleData.Color = _snakeActionData->UnknownColor;
+    _snakePointer->SetLineColor(_reticleData.Color);
+    ShowReticleAt(_snakePointer->FarPoint());
+    if (isClicked) ActionHint::Say(StringKey::HINT_TOO_FAR);
 }
 
 bool SnakeActionController::IsUsable(const IInteraction& target) const {
@@ -223,6 +237,7 @@ void SnakeActionController::BeginBite(IBiteInteraction& target) {
     target.OnBiteBegin();
     if (!_isActionPerforming) return;
     _isHoldingBite = true;
+    _breakableHold.Begin(target.CachedTrans());
     _owner.Bite(point, &target.CachedTrans(), target.GetJointType());
 }
 
@@ -232,6 +247,7 @@ void SnakeActionController::FinishAction(bool force) {
     if (const auto bite = target.As<IBiteInteraction>()) bite->OnBiteEnd();
     if (std::exchange(_isHoldingBite, false)) _owner.Unbite(force);
     if (target) target->FinishInteract();
+    if (_breakableHold.EndUnbroken()) ActionHint::Say(StringKey::HINT_PULL_HARDER);
 }
 
 void SnakeActionController::BeginMove(IMoveInteraction& next, PerformType type) {

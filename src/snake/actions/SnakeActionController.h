@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "snake/actions/BreakableHold.h"
 #include "snake/actions/ISnakeActionController.h"
 #include "snake/actions/SnakeActionData.h"
 #include "snake/interactions/IInteraction.h"
@@ -45,6 +46,8 @@ private:
     /// Makes `target` current and says whether it may be acted on.
     bool ReactTo(IInteraction& target);
     void ReactToNothing(const engine::Vec3& point);
+    /// Something that could be used lies beyond reach: the ring says it cannot be, and a click says why.
+    void ReactToFarTarget(bool isClicked);
     bool IsUsable(const IInteraction& target) const;
     bool LiesOnCurrentMovePoint(const engine::Transform& transform) const;
     void ShowFocus(IInteraction& target, bool isNew);
@@ -70,6 +73,7 @@ private:
 
     bool _isActionPerforming = false;  ///< The current target is held.
     bool _isHoldingBite = false;       ///< Outlasts a bite target that is destroyed while held.
+    BreakableHold _breakableHold;      ///< What held the bitten thing, to tell a pull that fell short.
     bool _isScrollEnable = true;       ///< The finger that clicked has left the pad since.
     float _touchContinueTime = 0.0f;   ///< seconds
 
