@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Engine.h"
+#include "engine/physics/Physics.h"
 #include "snake/actions/BreakableHold.h"
 #include "snake/actions/ISnakeActionController.h"
 #include "snake/actions/SnakeActionData.h"
@@ -49,6 +52,8 @@ private:
     /// Something that could be used lies beyond reach: the ring says it cannot be, and a click says why.
     void ReactToFarTarget(bool isClicked);
     bool IsUsable(const IInteraction& target) const;
+    /// Whether something solid stands between the neck and the point it would bite, which it must not pass through.
+    bool IsNeckBlocked(const IInteraction& target) const;
     bool LiesOnCurrentMovePoint(const engine::Transform& transform) const;
     void ShowFocus(IInteraction& target, bool isNew);
     void AnnounceFocus(const IInteraction& target) const;
@@ -70,6 +75,8 @@ private:
     engine::Ref<IInteraction> _currentInteraction;
     engine::Vec3 _reactionPoint;            ///< Where the pointer meets it.
     bool _cachedInteractionEnable = false;  ///< Whether the reticle last showed it as usable.
+    bool _isNeckBlocked = false;            ///< The current target is in sight, but the neck's way to it is not clear.
+    mutable std::vector<engine::RayHit> _neckHits;
 
     bool _isActionPerforming = false;  ///< The current target is held.
     bool _isHoldingBite = false;       ///< Outlasts a bite target that is destroyed while held.

@@ -14,7 +14,7 @@ class WhyNothingHappenedTest : public LiveSnakeTest {
 protected:
     StringKey Hint() { return ActionHint::Current()->Shown(); }
     Type Ring() { return Get<Action::InteractionReticle>("Reticle").GetReticleType(); }
-    std::string_view HintText() { return Get<Text>("Hint/Panel/Words").GetText(); }
+    std::string_view HintText() { return Get<Text>("ReasonLine/Panel/Words").GetText(); }
 };
 
 struct FarCase {
@@ -53,8 +53,8 @@ TEST_F(WhyNothingHappenedTest, TheHintIsReadInThePlayersLanguageAndGoesAfterAFew
     Aim("Crate");
     Click();
     EXPECT_EQ(HintText(), "Too far to reach. Travel closer first.");
-    EXPECT_TRUE(Find("Hint/Panel").IsActive());
-    ASSERT_TRUE(StepUntil([&] { return !Find("Hint/Panel").IsActive(); }, ActionHint::kShownTime + 0.5f));
+    EXPECT_TRUE(Find("ReasonLine/Panel").IsActive());
+    ASSERT_TRUE(StepUntil([&] { return !Find("ReasonLine/Panel").IsActive(); }, ActionHint::kShownTime + 0.5f));
     EXPECT_EQ(Hint(), StringKey::NoSet);
 
     // Within reach, the same crate is bitten, and there is nothing to explain.
@@ -62,6 +62,44 @@ TEST_F(WhyNothingHappenedTest, TheHintIsReadInThePlayersLanguageAndGoesAfterAFew
     Step(10);
     ASSERT_TRUE(Bite("Crate"));
     EXPECT_EQ(Hint(), StringKey::NoSet);
+}
+
+TEST_F(WhyNothingHappenedTest, AButtonOfAScreenCanSayWhyItOpensNothing) {
+    Begin(R"(
+- template: templates/ui/event-system
+- template: templates/ui/canvas
+  position: [0, 3, 8]
+  children:
+    - name: Shut
+      template: templates/ui/button
+      components:
+        RectTransform: {size: [400, 120]}
+        ActionHintLine: {_stringKey: HINT_ISLAND_LOCKED}
+        Button: {OnClick: .:ActionHintLine.Say}
+)");
+    Aim("Shut");
+    Click();
+    EXPECT_EQ(Hint(), StringKey::HINT_ISLAND_LOCKED);
+}
+
+// The neck leaves the body below and to the right of the eye, so a post just right of the line of sight stands in its
+// way alone.
+TEST_F(WhyNothingHappenedTest, TheNeckIsNotLetThroughAPostToWhatIsSeenBesideIt) {
+    Begin(R"(
+- {template: templates/items/crate, position: [0, 0.75, 12]}
+- {name: Post, position: [0.65, 2, 6], components: {BoxCollider: {size: [0.4, 4, 0.4]}}}
+)");
+    Aim("Crate");
+    EXPECT_EQ(Ring(), Type::Err);
+    Click();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Neck(), NeckStatus::Idle);
+    EXPECT_EQ(Hint(), StringKey::HINT_IN_THE_WAY);
+
+    Find("Post").SetActive(false);
+    Step(2);
+    EXPECT_EQ(Ring(), Type::Default);
+    EXPECT_TRUE(Bite("Crate"));
 }
 
 class PullFallsShortTest : public WhyNothingHappenedTest {
