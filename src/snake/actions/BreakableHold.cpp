@@ -7,11 +7,13 @@ using namespace engine;
 
 namespace QZ::Action {
 
-void BreakableHold::Begin(const Transform& bitten) {
+void BreakableHold::Begin(Transform& bitten) {
     _joints.clear();
     const Ref<Body> body = bitten.GetObject().GetComponentInParents<Body>();
     if (!body) return;
-    for (const Ref<Joint>& joint : FindComponents<Joint>()) {
+    // A tie is placed with what it holds, so the bitten thing's outermost object has it.
+    Transform& root = bitten.Root();
+    for (const Ref<Joint>& joint : root.GetObject().GetComponentsInChildren<Joint>()) {
         if (!joint->IsEnabled() || joint->BreakForce() == kUnbreakable) continue;
         const bool holdsIt = joint->ConnectedBody() == body.Get() || joint->GetObject().GetComponent<Body>() == body;
         if (holdsIt) _joints.push_back(joint);

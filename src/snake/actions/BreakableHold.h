@@ -16,7 +16,7 @@ namespace QZ::Action {
 class BreakableHold {
 public:
     /// Notes the joints that hold the body of `bitten` now, before the bite's own joint is made.
-    void Begin(const engine::Transform& bitten);
+    void Begin(engine::Transform& bitten);
     /// Whether something breakable held what was bitten, and none of it broke. Forgets the joints.
     bool EndUnbroken();
 

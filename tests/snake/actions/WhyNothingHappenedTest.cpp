@@ -106,11 +106,12 @@ class PullFallsShortTest : public WhyNothingHappenedTest {
 protected:
     void BeginWithTiedBall() {
         Begin(R"(
-- name: Ball
+- name: Perch
   position: [0, 3, 10]
-  components: {Body: {mass: 10}, SphereCollider: {radius: 0.7}, BiteInteraction: {_jointType: LockPositionOnly}}
-- {name: Tie, template: templates/creatures/parts/tie, position: [0, 3, 10],
-   components: {FixedJoint: {connectedBody: Ball, breakForce: 8000}}}
+  children:
+    - name: Ball
+      components: {Body: {mass: 10}, SphereCollider: {radius: 0.7}, BiteInteraction: {_jointType: LockPositionOnly}}
+    - {name: Tie, template: templates/creatures/parts/tie, components: {FixedJoint: {connectedBody: Ball, breakForce: 8000}}}
 )");
     }
 };
