@@ -127,6 +127,7 @@ bool SnakeActionController::TrySnapTurn() const {
 bool SnakeActionController::ReactTo(IInteraction& target) {
     const bool isNew = _currentInteraction != &target;
     _currentInteraction = &target;
+    _isNeckBlocked = false;
 
     if (_isTalkEventExecute && !IsKind<IUIInteraction>(&target) && _prevTalkInteraction != &target) {
         _reticle->GetTransform().SetPosition(_reactionPoint);
