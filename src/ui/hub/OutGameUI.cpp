@@ -275,6 +275,27 @@ void StageUnlockButton::OpenDialogBox() {
     _stageUnlockBoxController->UpdateContent(_stageKey);
 }
 
+void StageLockedButton::Describe(Schema<StageLockedButton>& schema) {
+    schema.Field("_stageKey", &StageLockedButton::_stageKey)
+        .Field("_hint", &StageLockedButton::_hint)
+        .Field("_untilOpen", &StageLockedButton::_untilOpen);
+}
+
+void StageLockedButton::OnCreate() {
+    _button = GetComponentInChildren<Button>(Inactive::Include);
+    if (_button) _button->OnClick.Add(this, &StageLockedButton::ShowHint);
+}
+
+void StageLockedButton::UpdateContent() {
+    const StageKey previous = StageKeyDictionary::GetKey(StageKeyDictionary::GetIndex(_stageKey) - 1);
+    const bool show = !StageModel(_stageKey)->HasReleased && (_untilOpen || !StageModel(previous)->IsCleared);
+    if (GetObject().IsActive() != show) GetObject().SetActive(show);
+}
+
+void StageLockedButton::ShowHint() {
+    if (_hint && !_hint->IsActive()) _hint->SetActive(true);
+}
+
 void StageUnlockBoxController::Describe(Schema<StageUnlockBoxController>& schema) {
     schema.Base<ActivatorBase>()
         .Field("_yesText", &StageUnlockBoxController::_yesText)

@@ -157,6 +157,26 @@ private:
     engine::Ref<engine::Text> _text;
 };
 
+/// A stage whose stage before is still to be cleared: its row names the island, and a click on it shows the board's
+/// line that says what opens it, as the row alone would only look dead.
+class StageLockedButton : public engine::Component, public IUpdatableContent {
+public:
+    static void Describe(engine::Schema<StageLockedButton>& schema);
+
+    void UpdateContent();
+    void OnUpdate() override { UpdateContent(); }
+    void ShowHint();
+
+private:
+    void OnCreate() override;
+    void Start() override { UpdateContent(); }
+
+    StageKey _stageKey = StageKey::NoSet;
+    engine::Ref<engine::Object> _hint;  ///< the board's line, shown from the first click on
+    bool _untilOpen = false;            ///< for a stage that no price opens: shown until it is open
+    engine::Ref<engine::Button> _button;
+};
+
 /// Pays a stage's price from the crystals held, opens it and saves; with too few, hands its paper to the shortage box.
 class StageUnlockBoxController : public ActivatorBase, public IPopUpBox {
 public:
