@@ -9,6 +9,7 @@
 #include "core/progress/StageDataModel.h"
 #include "core/progress/UserDataModel.h"
 #include "core/save/AutoSaveManager.h"
+#include "core/text/Captions.h"
 #include "core/windows/DialogPaper.h"
 #include "core/windows/StageTexts.h"
 #include "core/windows/UIWindowController.h"
@@ -277,7 +278,8 @@ void StageUnlockButton::OpenDialogBox() {
 
 void StageLockedButton::Describe(Schema<StageLockedButton>& schema) {
     schema.Field("_stageKey", &StageLockedButton::_stageKey)
-        .Field("_hint", &StageLockedButton::_hint)
+        .Field("_hintText", &StageLockedButton::_hintText)
+        .Field("_hintKey", &StageLockedButton::_hintKey)
         .Field("_untilOpen", &StageLockedButton::_untilOpen);
 }
 
@@ -293,7 +295,7 @@ void StageLockedButton::UpdateContent() {
 }
 
 void StageLockedButton::ShowHint() {
-    if (_hint && !_hint->IsActive()) _hint->SetActive(true);
+    if (_hintText) SetCaption(*_hintText, _hintKey);
 }
 
 void StageUnlockBoxController::Describe(Schema<StageUnlockBoxController>& schema) {

@@ -6,6 +6,7 @@
 #include "foundation/singletons/SingletonMonoBehavior.h"
 #include "keys/SceneDef.h"
 #include "keys/StageKey.h"
+#include "keys/StringKey.h"
 
 namespace engine {
 class Animator;
@@ -157,8 +158,8 @@ private:
     engine::Ref<engine::Text> _text;
 };
 
-/// A stage whose stage before is still to be cleared: its row names the island, and a click on it shows the board's
-/// line that says what opens it, as the row alone would only look dead.
+/// A stage whose stage before is still to be cleared: its row names the island, and a click on it writes on the
+/// board's line what opens it, as the row alone would only look dead.
 class StageLockedButton : public engine::Component, public IUpdatableContent {
 public:
     static void Describe(engine::Schema<StageLockedButton>& schema);
@@ -172,8 +173,9 @@ private:
     void Start() override { UpdateContent(); }
 
     StageKey _stageKey = StageKey::NoSet;
-    engine::Ref<engine::Object> _hint;  ///< the board's line, shown from the first click on
-    bool _untilOpen = false;            ///< for a stage that no price opens: shown until it is open
+    engine::Ref<engine::Text> _hintText;  ///< the board's line, which the rows share
+    StringKey _hintKey = StringKey::UI_STAGE_LOCKED;
+    bool _untilOpen = false;  ///< for a stage that no price opens: shown until it is open
     engine::Ref<engine::Button> _button;
 };
 

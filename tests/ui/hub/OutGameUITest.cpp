@@ -120,10 +120,9 @@ TEST_F(OutGameUITest, EachRowNamesItsIslandWhetherOpenPricedOrGreyedAndAGreyedOn
     EXPECT_EQ(Get<Text>("Fernshade/Unlock/IslandName").GetText(), Hub().String().GetMessage(StringKey::STAGE3_NAME));
     EXPECT_EQ(Get<Text>("Dunes/Locked/Label").GetText(), Hub().String().GetMessage(StringKey::STAGE4_NAME));
 
-    EXPECT_FALSE(Shows("Stages/LockedHint"));
+    EXPECT_EQ(Get<Text>("Stages/Hint").GetText(), "");
     Get<Button>("Dunes/Locked").Click();
-    EXPECT_TRUE(Shows("Stages/LockedHint"));
-    EXPECT_FALSE(Shows("Stages/FerryHint"));
+    EXPECT_EQ(Get<Text>("Stages/Hint").GetText(), Hub().String().GetMessage(StringKey::UI_STAGE_LOCKED));
 
     Set(StageKey::ST03, true, true);
     SetCrystals(1);
@@ -133,17 +132,19 @@ TEST_F(OutGameUITest, EachRowNamesItsIslandWhetherOpenPricedOrGreyedAndAGreyedOn
     EXPECT_EQ(face("Mistfall"), "greyed");
 }
 
-// The meadow has no price: until the ferry opens it, its row is greyed and says who does.
+// The meadow has no price: until the ferry opens it, its row is greyed and says who does, on the line that the rows
+// share.
 TEST_F(OutGameUITest, TheMeadowIsGreyedUntilTheFerryOpensItAndItsRowSendsThePlayerThere) {
     Set(StageKey::ST01, true, true);
     Set(StageKey::ST02, false, false);
     LoadHome();
     EXPECT_TRUE(Shows("Meadow/Locked"));
     EXPECT_FALSE(Shows("Meadow/Unlock"));
+    const auto& hint = Get<Text>("Stages/Hint");
     Get<Button>("Meadow/Locked").Click();
-    Step();
-    EXPECT_TRUE(Shows("Stages/FerryHint"));
-    EXPECT_EQ(Get<Text>("Stages/FerryHint").GetText(), Hub().String().GetMessage(StringKey::UI_STAGE_LOCKED_FERRY));
+    EXPECT_EQ(hint.GetText(), Hub().String().GetMessage(StringKey::UI_STAGE_LOCKED_FERRY));
+    Get<Button>("Fernshade/Locked").Click();
+    EXPECT_EQ(hint.GetText(), Hub().String().GetMessage(StringKey::UI_STAGE_LOCKED));
 
     Set(StageKey::ST02, false, true);
     SetCrystals(1);
