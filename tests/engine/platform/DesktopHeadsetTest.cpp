@@ -155,6 +155,41 @@ TEST_F(DesktopHeadsetTest, OneNotchOfTheWheelTouchesLongEnoughToScroll) {
     EXPECT_FALSE(input.Touch().held);
 }
 
+TEST_F(DesktopHeadsetTest, APushAndAWheelNotchLastAsLongInSecondsAtEveryFrameRate) {
+    std::optional<float> standardYaw;
+    for (const int rate : {60, 30, 90, 144}) {
+        SCOPED_TRACE(rate);
+        settings.frameTime = 1.0f / static_cast<float>(rate);
+        Restart();
+        Load("[{name: Eye, components: {Camera: , HeadTracker: }}]");
+        Headset& headset = Headset::Get();
+        headset.Connect(&desktop);
+        desktop.FaceForward();
+        // Out to the side at 300 counts a second, then on past it at 2,400 for half a second, then still for a second.
+        const auto move = [&](float countsPerSecond, float seconds) {
+            for (float time = 0.0f; time < seconds - 1e-4f; time += settings.frameTime) {
+                desktop.MoveMouse({countsPerSecond * settings.frameTime, 0.0f});
+                Step();
+            }
+        };
+        move(300.0f, 2.5f);
+        move(2400.0f, 0.5f);
+        move(0.0f, 1.0f);
+        const float yaw = DeltaAngle(0.0f, EulerAngles(headset.HeadRotation()).y);
+        if (!standardYaw) standardYaw = yaw;
+        EXPECT_GT(yaw, 20.0f);
+        EXPECT_NEAR(yaw, *standardYaw, 0.1f * *standardYaw);
+
+        desktop.TurnWheel(1);
+        float touched = 0.0f;
+        for (int frame = 0; frame < 2 * rate; ++frame) {
+            Step();
+            if (headset.Touch().held) touched += settings.frameTime;
+        }
+        EXPECT_NEAR(touched, 0.4f, settings.frameTime + 1e-4f);
+    }
+}
+
 TEST(FramePacerTest, TheGameKeepsItsSpeedOnAnyDisplay) {
     for (const int rate : {12, 25, 30, 50, 75, 144}) {
         FramePacer pacer;
