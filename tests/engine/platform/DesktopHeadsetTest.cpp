@@ -191,19 +191,26 @@ TEST_F(DesktopHeadsetTest, APushAndAWheelNotchLastAsLongInSecondsAtEveryFrameRat
 }
 
 TEST(FramePacerTest, TheGameKeepsItsSpeedOnAnyDisplay) {
-    for (const int rate : {12, 25, 30, 50, 75, 144}) {
-        FramePacer pacer;
-        int frames = 0;
-        for (int draw = 0; draw < 10 * rate; ++draw) frames += pacer.FramesDue(1.0 / rate);
-        EXPECT_NEAR(frames, 600, 1) << rate;
-        EXPECT_EQ(pacer.HasFallenBehind(), rate <= 30) << rate;
+    // The frame comes from the display's rate; a slow driver draws less often than that.
+    for (const int display : {0, 20, 60, 144, 240, 500}) {
+        const double frameTime = FramePacer::FrameTimeOfDisplay(display);
+        const int framesPerSecond = static_cast<int>(std::round(1.0 / frameTime));
+        EXPECT_EQ(framesPerSecond, display == 0 ? 60 : std::clamp(display, 30, 240)) << display;
+        for (const int rate : {12, 25, 30, 50, 75, 144}) {
+            if (rate > framesPerSecond) continue;
+            FramePacer pacer(frameTime);
+            int frames = 0;
+            for (int draw = 0; draw < 10 * rate; ++draw) frames += pacer.FramesDue(1.0 / rate);
+            EXPECT_NEAR(frames, 10 * framesPerSecond, 1) << display << " " << rate;
+            EXPECT_EQ(pacer.HasFallenBehind(), rate * 60 < framesPerSecond * 36) << display << " " << rate;
+        }
     }
 }
 
 TEST(FramePacerTest, JitterNeverDoublesAFrameAndAStallIsNotCaughtUp) {
     FramePacer pacer;
     for (int draw = 0; draw < 3000; ++draw) ASSERT_EQ(pacer.FramesDue(1 / 59.94 + (draw % 2 == 0 ? 0.001 : -0.001)), 1);
-    EXPECT_EQ(pacer.FramesDue(5.0), FramePacer::kMostFramesPerDraw);
+    EXPECT_EQ(pacer.FramesDue(5.0), pacer.MostFramesPerDraw());
     EXPECT_EQ(pacer.FramesDue(1 / 60.0), 1);
     EXPECT_FALSE(pacer.HasFallenBehind());
 }
