@@ -76,6 +76,8 @@ Vec2 RightOf(const Vec2& way) {
     return length > 1e-4f ? Vec2(way.y, -way.x) / length : Vec2{};
 }
 
+/// The pointer looks through anything nearer the eye than this.
+constexpr float kLookedThrough = 1.0f;
 /// How many tries at a point off the centre before settling for the centre; each try is half as far off.
 constexpr int kTriesOffCentre = 4;
 
@@ -225,8 +227,9 @@ Vec3 Playthrough::PointOn(const Object& target, const Vec3& offset) {
     std::vector<RayHit> hits;
     const auto seenAt = [&](const Vec3& point) -> const Object* {
         Physics::RaycastAll({eye, point - eye}, Distance(point, eye) * 2.0f, hits);
-        const auto hit = std::ranges::find_if(
-            hits, [](const RayHit& each) { return !each.collider->GetObject().HasTag(TagDef::NonOccluder); });
+        const auto hit = std::ranges::find_if(hits, [](const RayHit& each) {
+            return each.distance >= kLookedThrough && !each.collider->GetObject().HasTag(TagDef::NonOccluder);
+        });
         if (hit == hits.end()) return nullptr;
         for (const Transform* place = &hit->collider->GetTransform(); place != nullptr; place = place->Parent()) {
             if (place == &target.GetTransform()) return &target;
