@@ -48,7 +48,7 @@ void RegisterSnake(engine::Registry& registry) {
     registry.Add<ControllerSwipe, ControllerTap>();
     registry.Add<BiteInteraction, PretendingBiteInteraction, GazeInteraction, GetItemInteraction, TalkInteraction,
                  NoReadIconTalkInteraction, UIInteraction>();
-    registry.Add<ActionHint, ActionHintLine, InteractionReticle, QZUIPointer, SnakeInteractionReticle, SnakePointer>();
+    registry.Add<ActionHint, InteractionReticle, QZUIPointer, SnakeInteractionReticle, SnakePointer>();
     registry.Add<BezierRouteHolder, SinRouteHolder, SplineRouteHolder, RouteControlPoint, RouteControlPointAnimator,
                  RouteEventManager, RouteMapper, RouteNode, RouteUVScroller, ToguroUVScroller>();
     registry.Add<BiteTension, SpringMove, SnakeBiteAction, SnakeController, SnakeMoveAction, SnakeSwipeAction,

@@ -102,8 +102,6 @@ protected:
         {"ActionHint", "_text", StringKey::HINT_WATCHED},
         {"ActionHint", "_text", StringKey::HINT_PULL_HARDER},
         {"ActionHint", "_text", StringKey::HINT_IN_THE_WAY},
-        {"ActionHint", "_text", StringKey::HINT_ISLAND_LOCKED},
-        {"ActionHint", "_text", StringKey::HINT_TOO_FEW_CRYSTALS},
         {"ActionHint", "_text", StringKey::HINT_TURN_FURTHER},
         {"ActionHint", "_text", StringKey::HINT_SMASH_FASTER},
     });

@@ -66,10 +66,4 @@ void ActionHint::StandBelowRing() {
     GetTransform().SetPose(eye + down * _distance, LookRotation(down, Cross(down, right)));
 }
 
-void ActionHintLine::Describe(Schema<ActionHintLine>& schema) {
-    schema.Required("_stringKey", &ActionHintLine::_stringKey)
-        .Field("_seconds", &ActionHintLine::_seconds)
-        .Operation("Say", &ActionHintLine::Say);
-}
-
 }  // namespace QZ

@@ -50,16 +50,4 @@ private:
     float _remaining = 0.0f;  ///< seconds, of unscaled time: a hint outlasts the paused menu
 };
 
-/// Lets a scene say why a click did nothing, from a wired event: a locked row of a board, a shut door.
-class ActionHintLine : public engine::Component {
-public:
-    static void Describe(engine::Schema<ActionHintLine>& schema);
-
-    void Say() { ActionHint::Say(_stringKey, _seconds); }
-
-private:
-    StringKey _stringKey = StringKey::NoSet;
-    float _seconds = ActionHint::kShownTime;
-};
-
 }  // namespace QZ

@@ -64,24 +64,6 @@ TEST_F(WhyNothingHappenedTest, TheHintIsReadInThePlayersLanguageAndGoesAfterAFew
     EXPECT_EQ(Hint(), StringKey::NoSet);
 }
 
-TEST_F(WhyNothingHappenedTest, AButtonOfAScreenCanSayWhyItOpensNothing) {
-    Begin(R"(
-- template: templates/ui/event-system
-- template: templates/ui/canvas
-  position: [0, 3, 8]
-  children:
-    - name: Shut
-      template: templates/ui/button
-      components:
-        RectTransform: {size: [400, 120]}
-        ActionHintLine: {_stringKey: HINT_ISLAND_LOCKED}
-        Button: {OnClick: .:ActionHintLine.Say}
-)");
-    Aim("Shut");
-    Click();
-    EXPECT_EQ(Hint(), StringKey::HINT_ISLAND_LOCKED);
-}
-
 // The neck leaves the body below and to the right of the eye, so a post just right of the line of sight stands in its
 // way alone.
 TEST_F(WhyNothingHappenedTest, TheNeckIsNotLetThroughAPostToWhatIsSeenBesideIt) {
