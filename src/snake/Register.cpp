@@ -16,6 +16,7 @@
 #include "snake/interactions/GetItemInteraction.h"
 #include "snake/interactions/TalkInteraction.h"
 #include "snake/interactions/UIInteraction.h"
+#include "snake/pointer/ActionHint.h"
 #include "snake/pointer/QZUIPointer.h"
 #include "snake/pointer/SnakeInteractionReticle.h"
 #include "snake/pointer/SnakePointer.h"
@@ -47,7 +48,7 @@ void RegisterSnake(engine::Registry& registry) {
     registry.Add<ControllerSwipe, ControllerTap>();
     registry.Add<BiteInteraction, PretendingBiteInteraction, GazeInteraction, GetItemInteraction, TalkInteraction,
                  NoReadIconTalkInteraction, UIInteraction>();
-    registry.Add<InteractionReticle, QZUIPointer, SnakeInteractionReticle, SnakePointer>();
+    registry.Add<ActionHint, ActionHintLine, InteractionReticle, QZUIPointer, SnakeInteractionReticle, SnakePointer>();
     registry.Add<BezierRouteHolder, SinRouteHolder, SplineRouteHolder, RouteControlPoint, RouteControlPointAnimator,
                  RouteEventManager, RouteMapper, RouteNode, RouteUVScroller, ToguroUVScroller>();
     registry.Add<BiteTension, SpringMove, SnakeBiteAction, SnakeController, SnakeMoveAction, SnakeSwipeAction,

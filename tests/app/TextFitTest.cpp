@@ -98,6 +98,14 @@ protected:
         {"HelpBoxController", "_extendText", StringKey::HOWTO_EXTEND},
         {"HelpBoxController", "_shrinkText", StringKey::HOWTO_SHRINK},
         {"HelpBoxController", "_biteText", StringKey::HOWTO_BITE},
+        {"ActionHint", "_text", StringKey::HINT_TOO_FAR},
+        {"ActionHint", "_text", StringKey::HINT_WATCHED},
+        {"ActionHint", "_text", StringKey::HINT_PULL_HARDER},
+        {"ActionHint", "_text", StringKey::HINT_IN_THE_WAY},
+        {"ActionHint", "_text", StringKey::HINT_ISLAND_LOCKED},
+        {"ActionHint", "_text", StringKey::HINT_TOO_FEW_CRYSTALS},
+        {"ActionHint", "_text", StringKey::HINT_TURN_FURTHER},
+        {"ActionHint", "_text", StringKey::HINT_SMASH_FASTER},
     });
 
     void CollectBoxes() {

@@ -7,6 +7,7 @@
 #include "replay/Facts.h"
 #include "snake/body/SnakeControllerMain.h"
 #include "snake/body/SnakeJointController.h"
+#include "snake/pointer/ActionHint.h"
 #include "snake/tension/BiteTension.h"
 #include "ui/signs/SignboardPageController.h"
 
@@ -92,6 +93,12 @@ double Talking(const Arguments&) {
     return std::ranges::any_of(FindComponents<TalkController>(), [](auto& talk) { return talk->IsTalking(); });
 }
 
+// The line below the ring says that text of the table.
+double Hint(const Arguments& words) {
+    const QZ::ActionHint* hint = QZ::ActionHint::Current();
+    return hint != nullptr && hint->Shown() == ParseKey<StringKey>(words[0]);
+}
+
 }  // namespace
 
 FactTable GameFacts() {
@@ -100,6 +107,7 @@ FactTable GameFacts() {
         {"stage", {1, InStage}},   {"reading", {0, Reading}},      {"talking", {0, Talking}},
         {"setting", {1, Setting}}, {"time-scale", {0, TimeScale}}, {"mixer", {1, Mixer}},
         {"page", {0, Page}},       {"last-page", {0, LastPage}},   {"blank-page", {0, BlankPage}},
+        {"hint", {1, Hint}},
     };
 }
 

@@ -79,7 +79,7 @@ void Interpreter::Run(const Line& line) {
     Words words(line.words);
     const std::string& command = words.Next();
     if (command == "wait") {
-        _game.Wait(words.NextNumber());
+        _game.WaitAbout(words.NextNumber());
     } else if (command == "aim") {
         Aim(words);
     } else if (command == "look" && words.Accept("for")) {

@@ -23,6 +23,7 @@ struct Options {
     fs::path screenshotFolder;
     std::optional<int> framesPerSecond;
     std::uint64_t seed = 1;
+    std::optional<std::uint64_t> jitter;
     std::int64_t monkeyFrames = 0;
     bool verbose = false;
     bool atDesk = false;
@@ -36,6 +37,7 @@ void Play(const Options& options, Stats& stats) {
     setup.settings.verbose = options.verbose;
     setup.isMeasured = !options.statsFile.empty();
     setup.atDesk = options.atDesk;
+    setup.unsteadySeed = options.jitter;
     const std::span<const Line> actions = ReadSetup(script, setup);
 
     Playthrough game(std::move(setup), stats);
@@ -73,6 +75,9 @@ int main(int argc, char** argv) {
     commandLine.add_option("--fps", options.framesPerSecond, "Frames in a second of game time")
         ->check(CLI::Range(10, 1000));
     commandLine.add_option("--seed", options.seed, "Seed the game's randomness");
+    commandLine
+        .add_option("--jitter", options.jitter, "Play with a person's unsteady hand, seeded apart from the game")
+        ->type_name("SEED");
     commandLine.add_option("--monkey", options.monkeyFrames, "After the script, play at random for so many frames")
         ->type_name("FRAMES");
     commandLine.add_option("--stats", options.statsFile, "Write measurements as JSON")->type_name("FILE");

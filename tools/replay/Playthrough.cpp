@@ -7,8 +7,10 @@
 #include "core/stage/StageManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/render/Camera.h"
+#include "keys/TagDef.h"
 #include "replay/ViewChecks.h"
 #include "snake/routes/RouteThreadPool.h"
 
@@ -55,16 +57,34 @@ Vec2 CountsBetween(const Vec2& from, const Vec2& to) {
     return Vec2(DeltaAngle(from.x, to.x), from.y - to.y) / DesktopHeadset::kDegreesPerCount;
 }
 
-Vec3 CentreOf(const Object& target) {
+/// The collider by which a thing is aimed at: its first that is switched on.
+const Collider* AimedCollider(const Object& target) {
     for (const Ref<Collider>& collider : target.GetComponentsInChildren<Collider>()) {
-        if (collider->IsActiveAndEnabled()) return collider->GetBounds().Center();
+        if (collider->IsActiveAndEnabled()) return &*collider;
     }
-    return target.GetTransform().Position();
+    return nullptr;
 }
+
+Vec3 CentreOf(const Object& target) {
+    const Collider* collider = AimedCollider(target);
+    return collider != nullptr ? collider->GetBounds().Center() : target.GetTransform().Position();
+}
+
+/// A quarter turn to the right of a direction of travel, with length 1; nothing for no travel.
+Vec2 RightOf(const Vec2& way) {
+    const float length = glm::length(way);
+    return length > 1e-4f ? Vec2(way.y, -way.x) / length : Vec2{};
+}
+
+/// The pointer looks through anything nearer the eye than this.
+constexpr float kLookedThrough = 1.0f;
+/// How many tries at a point off the centre before settling for the centre; each try is half as far off.
+constexpr int kTriesOffCentre = 4;
 
 }  // namespace
 
 Playthrough::Playthrough(Setup setup, Stats& stats) : _setup(std::move(setup)), _stats(stats) {
+    if (_setup.unsteadySeed) _unsteady.emplace(*_setup.unsteadySeed);
     _setup.settings.printErrors = false;
     if (_setup.progress.isGiven) WriteSaveFile(_setup.settings, _setup.progress);
     Start(_setup.firstScene);
@@ -172,6 +192,10 @@ void Playthrough::Wait(float seconds) {
     for (int frames = FramesIn(seconds); frames > 0; --frames) Step();
 }
 
+void Playthrough::WaitAbout(float seconds) {
+    Wait(_unsteady ? seconds * _unsteady->Patience() : seconds);
+}
+
 bool Playthrough::WaitUntil(const std::function<bool()>& condition, float seconds) {
     for (int frames = FramesIn(seconds); !condition(); --frames) {
         if (frames == 0) return false;
@@ -193,8 +217,37 @@ Vec2 Playthrough::Hand() const {
     return _desk ? Pointing(Headset::Get().ControllerRotation()) : _hand;
 }
 
-void Playthrough::Aim(Ref<Object> target, const Vec3& offset) {
-    if (_desk && target) CheckArrivalView(*target, offset);
+Vec3 Playthrough::PointOn(const Object& target, const Vec3& offset) {
+    const Collider* collider = AimedCollider(target);
+    const Camera* camera = Camera::Main();
+    if (!_unsteady || collider == nullptr || camera == nullptr) return offset;
+    const Vec3 eye = camera->GetTransform().Position();
+    const Vec3 centre = collider->GetBounds().Center();
+    // What the ring lands on, seen from the eye, as the pointer finds it: the target for any of its parts.
+    std::vector<RayHit> hits;
+    const auto seenAt = [&](const Vec3& point) -> const Object* {
+        Physics::RaycastAll({eye, point - eye}, Distance(point, eye) * 2.0f, hits);
+        const auto hit = std::ranges::find_if(hits, [](const RayHit& each) {
+            return each.distance >= kLookedThrough && !each.collider->GetObject().HasTag(TagDef::NonOccluder);
+        });
+        if (hit == hits.end()) return nullptr;
+        for (const Transform* place = &hit->collider->GetTransform(); place != nullptr; place = place->Parent()) {
+            if (place == &target.GetTransform()) return &target;
+        }
+        return &hit->collider->GetObject();
+    };
+    // A player moves the ring onto the part of it that they see, where it lands for the point meant too.
+    const Object* meant = seenAt(centre + offset);
+    Vec3 aside = _unsteady->OffCentre(collider->GetBounds().Extents());
+    for (int tries = kTriesOffCentre; tries > 0; --tries, aside *= 0.5f) {
+        if (seenAt(centre + offset + aside) == meant) return offset + aside;
+    }
+    return offset;
+}
+
+void Playthrough::Aim(Ref<Object> target, const Vec3& meant) {
+    if (_desk && target) CheckArrivalView(*target, meant);
+    const Vec3 offset = target ? PointOn(*target, meant) : meant;
     const int settleFrames = FramesIn(kSettleTime);
     for (int frames = FramesIn(kAimTime); frames > -settleFrames && target && Camera::Main(); --frames) {
         const Vec2 direction = DirectionTo(*target, offset);
@@ -223,7 +276,10 @@ void Playthrough::LookFor(Ref<Object> target, const Vec3& offset) {
     Aim(target, offset);
 }
 
-void Playthrough::Look(const Vec2& direction) {
+void Playthrough::Look(const Vec2& meant) {
+    const Vec2 direction =
+        _unsteady ? meant + _unsteady->Miss(glm::length(Vec2(DeltaAngle(Hand().x, meant.x), meant.y - Hand().y)))
+                  : meant;
     if (_desk) {
         TurnAtDesk(direction, FramesIn(kAimTime));
         PointAtDesk({}, FramesIn(kAimTime));
@@ -237,10 +293,24 @@ void Playthrough::Look(const Vec2& direction) {
     Wait(kSettleTime);
 }
 
-void Playthrough::Swing(const Vec2& direction, float seconds) {
-    if (_desk) return SwingAtDesk(direction, seconds);
-    for (int frames = FramesIn(seconds); frames > 0; --frames) {
-        _hand = StepToward(_hand, direction, frames);
+void Playthrough::Swing(const Vec2& meant, float meantSeconds) {
+    Vec2 direction = meant;
+    float seconds = meantSeconds;
+    HumanHand::Swerve swerve;
+    if (_unsteady) {
+        const float length = glm::length(Vec2(DeltaAngle(Hand().x, meant.x), meant.y - Hand().y));
+        direction += _unsteady->Miss(length);
+        seconds *= _unsteady->Pace();
+        swerve = _unsteady->Bend(length, seconds);
+    }
+    if (_desk) return SwingAtDesk(direction, seconds, swerve);
+    // The hand goes along the straight line, and aside of it by the swerve.
+    const Vec2 aside = RightOf(Vec2(DeltaAngle(_hand.x, direction.x), direction.y - _hand.y));
+    Vec2 straight = _hand;
+    const int allFrames = FramesIn(seconds);
+    for (int frames = allFrames; frames > 0; --frames) {
+        straight = StepToward(straight, direction, frames);
+        _hand = straight + aside * swerve.At(1.0f - static_cast<float>(frames - 1) / static_cast<float>(allFrames));
         const Vec2 lead(DeltaAngle(_head.x, _hand.x), _hand.y - _head.y);
         _head += lead - glm::clamp(lead, -kFreeReach, kFreeReach);
         Step();
@@ -248,12 +318,19 @@ void Playthrough::Swing(const Vec2& direction, float seconds) {
 }
 
 // As a person does: on until the hand points there, pushing on at the side of the view for as long as it takes.
-void Playthrough::SwingAtDesk(const Vec2& direction, float seconds) {
+void Playthrough::SwingAtDesk(const Vec2& direction, float seconds, const HumanHand::Swerve& swerve) {
     const int frames = FramesIn(seconds);
+    const Vec2 aside = RightOf(Vec2(DeltaAngle(Hand().x, direction.x), direction.y - Hand().y));
+    const auto asideAt = [&](int frame) {
+        return aside * swerve.At(std::min(1.0f, static_cast<float>(frame) / static_cast<float>(frames)));
+    };
     for (int frame = 0; frame < frames + FramesIn(kLongestPush); ++frame) {
         const Vec2 counts = CountsBetween(Hand(), direction);
         if (frame >= frames && glm::length(counts) * DesktopHeadset::kDegreesPerCount < kCloseEnough) break;
-        _desk->MoveMouse(counts / static_cast<float>(std::max(frames - frame, 1)));
+        // Toward the end from where the straight line is now, and on by the swerve's change.
+        const Vec2 straight = CountsBetween(Hand() - asideAt(frame), direction);
+        const Vec2 swerving = CountsBetween(asideAt(frame), asideAt(frame + 1));
+        _desk->MoveMouse(straight / static_cast<float>(std::max(frames - frame, 1)) + swerving);
         Step();
     }
 }

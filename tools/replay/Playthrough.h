@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "engine/platform/DesktopHeadset.h"
+#include "replay/HumanHand.h"
 #include "replay/StartingProgress.h"
 #include "replay/Stats.h"
 
@@ -34,6 +35,8 @@ public:
         bool atDesk = false;
         /// Written as the save file before the game first starts.
         StartingProgress progress;
+        /// Seeds an unsteady hand for swings, aims, looks and waits; with none they are exact.
+        std::optional<std::uint64_t> unsteadySeed;
     };
 
     Playthrough(Setup setup, Stats& stats);
@@ -44,15 +47,19 @@ public:
     std::string Place() const;
     void Step();
     void Wait(float seconds);
+    /// Waits as a player does: about so long, if the hand is unsteady.
+    void WaitAbout(float seconds);
     /// Runs frames until `condition` holds, and says whether it did in time.
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
 
-    /// Turns head and hand to a point of an object, following it if it moves. `offset` is from its collider's centre.
+    /// Turns head and hand to a point of an object, following it if it moves. `offset` is from its collider's centre;
+    /// an unsteady hand points a little aside of it.
     void Aim(engine::Ref<engine::Object> target, const engine::Vec3& offset);
     void Look(const engine::Vec2& direction);
     /// Turns the view to something that the player has been told is out of view, and aims there.
     void LookFor(engine::Ref<engine::Object> target, const engine::Vec3& offset);
-    /// Moves the hand at a steady pace. The head follows when the hand would leave the view.
+    /// Moves the hand at a steady pace. The head follows when the hand would leave the view. An unsteady hand ends
+    /// a little off, sooner or later, and strays from the straight line on the way.
     void Swing(const engine::Vec2& direction, float seconds);
     engine::Vec2 Hand() const;
     engine::Vec2 DirectionTo(const engine::Object& target, const engine::Vec3& offset) const;
@@ -78,7 +85,10 @@ private:
     void Start(const std::string& scene);
     int FramesIn(float seconds) const;
     void ThrowOnErrors();
-    void SwingAtDesk(const engine::Vec2& direction, float seconds);
+    void SwingAtDesk(const engine::Vec2& direction, float seconds, const HumanHand::Swerve& swerve);
+    /// Where an unsteady hand points on `target`, meaning to point at `offset` from its collider's centre: still on
+    /// that collider as seen from the eye.
+    engine::Vec3 PointOn(const engine::Object& target, const engine::Vec3& offset);
     /// Turns the view with the right button held.
     void TurnAtDesk(const engine::Vec2& direction, int frames);
     void PointAtDesk(const engine::Vec2& place, int frames);
@@ -93,6 +103,7 @@ private:
 
     Setup _setup;
     Stats& _stats;
+    std::optional<HumanHand> _unsteady;
     engine::ManualHeadset _headset;
     std::unique_ptr<engine::DesktopHeadset> _desk;
     struct AimedAt {

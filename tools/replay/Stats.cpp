@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 
 using namespace engine;
@@ -49,6 +50,8 @@ void Stats::MeasureView(std::string_view place) {
     if (view.triangles > _maxTriangles) {
         _maxTriangles = view.triangles;
         _maxTrianglesPlace = place;
+        _maxTrianglesFrame = _frames;
+        if (const Camera* eye = Camera::Main()) _maxTrianglesEye = eye->GetTransform().Position();
     }
 }
 
@@ -99,13 +102,15 @@ std::string Stats::ToJson() const {
   "max_draw_calls_place": "{}",
   "max_triangles": {},
   "max_triangles_place": "{}",
+  "max_triangles_frame": {},
+  "max_triangles_eye": [{:.1f}, {:.1f}, {:.1f}],
   "errors": {},
   "state_hash": "{:016x}"
 }}
 )",
                        _frames, Percentile(0.5), Percentile(0.99), _worstSteadyMs, _worstSteadyFrame, _worstSteadyPlace,
-                       PeakMemoryMib(), _maxDrawCalls, _maxDrawCallsPlace, _maxTriangles, _maxTrianglesPlace, _errors,
-                       _hash);
+                       PeakMemoryMib(), _maxDrawCalls, _maxDrawCallsPlace, _maxTriangles, _maxTrianglesPlace,
+                       _maxTrianglesFrame, _maxTrianglesEye.x, _maxTrianglesEye.y, _maxTrianglesEye.z, _errors, _hash);
 }
 
 }  // namespace replay

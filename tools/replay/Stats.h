@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Math.h"
+
 namespace replay {
 
 /// What a run cost, and a fingerprint of what happened in it.
@@ -39,6 +41,8 @@ private:
     std::string _maxDrawCallsPlace;
     int _maxTriangles = 0;
     std::string _maxTrianglesPlace;
+    int _maxTrianglesFrame = 0;
+    engine::Vec3 _maxTrianglesEye;  ///< Where the main camera stood.
     int _errors = 0;
     std::uint64_t _hash = 0xcbf29ce484222325;
 };

@@ -15,6 +15,7 @@
 #include "foundation/routines/DelayInvoker.h"
 #include "gimmicks/electricity/ElectricCaster.h"
 #include "snake/SnakeControllerBase.h"
+#include "snake/pointer/ActionHint.h"
 #include "snake/travel/MoveInteraction.h"
 
 using namespace engine;
@@ -27,6 +28,7 @@ namespace {
 
 constexpr float kFlightSoundFade = 0.5f;   ///< seconds, in and out
 constexpr float kBackOnPerchDelay = 0.5f;  ///< seconds after the catch ends
+constexpr float kCaughtHintTime = 6.0f;    ///< seconds
 
 }  // namespace
 
@@ -174,6 +176,8 @@ void MonitoringMolochBehavior::OnArrivedAtPlayer() {
     _animatorAccess->SetFindTrigger();
     PlaySound(SoundKey::SE_MOLOCH_VOICE_FOUND);
     SystemManager::Instance()->Sound().StopSE(_flightSound, kFlightSoundFade);
+    // Long enough to be read again once the player has been carried back.
+    ActionHint::Say(StringKey::HINT_WATCHED, kCaughtHintTime);
 }
 
 void MonitoringMolochBehavior::FlyToStartPoint() {

@@ -6,10 +6,19 @@
 #include "keys/TagDef.h"
 #include "snake/body/SnakeControllerMain.h"
 #include "snake/body/SnakeJointController.h"
+#include "snake/pointer/ActionHint.h"
 
 using namespace engine;
 
 namespace QZ::Gimmick {
+namespace {
+
+// A knock of a held thing at less than this is a touch, not a try at smashing it.
+constexpr float kFeltKnock = 1.0f;  ///< units a second
+// Harder things than this want more than a swing, such as a blast, and a knock says nothing of them.
+constexpr float kHardestSwing = 15.0f;  ///< units a second
+
+}  // namespace
 
 void Breakable::Describe(Schema<Breakable>& schema) {
     schema.Field("_breakEffect", &Breakable::_breakEffect)
@@ -30,14 +39,21 @@ void Breakable::OnCollisionEnter(const Collision& collision) {
     const float damage = std::max(speed - _hardness, 0.0f);
     _endurance -= damage;
     Log::Info("Magnitude: {0}, Damage: {1}, Endurance: {2}", speed, damage, _endurance);
-    if (_endurance <= 0.0f) Break();
+    if (_endurance <= 0.0f) {
+        Break();
+    } else if (damage == 0.0f && speed >= kFeltKnock && _hardness < kHardestSwing && IsHeld()) {
+        ActionHint::Say(StringKey::HINT_SMASH_FASTER);
+    }
+}
+
+bool Breakable::IsHeld() const {
+    const SnakeControllerMain* snake = SnakeControllerMain::GetLiveSnake();
+    return snake != nullptr && snake->GetJointController().IsBitedObject(&GetTransform());
 }
 
 bool Breakable::IsHarmless(const Object& other) const {
     if (std::ranges::find(_ignoreColliderTags, other.Tag()) != _ignoreColliderTags.end()) return true;
-    if (!TagDef::IsTagSplits(other.Tag(), TagDef::SnakeNode)) return false;
-    const SnakeControllerMain* snake = SnakeControllerMain::GetLiveSnake();
-    return snake != nullptr && snake->GetJointController().IsBitedObject(&GetTransform());
+    return TagDef::IsTagSplits(other.Tag(), TagDef::SnakeNode) && IsHeld();
 }
 
 void Breakable::Break() {

@@ -27,6 +27,8 @@ public:
 private:
     void OnCollisionEnter(const engine::Collision& collision) override;
     bool IsHarmless(const engine::Object& other) const;
+    /// The snake holds it now.
+    bool IsHeld() const;
     void Hide();
     void PlayBreakEffects();
 

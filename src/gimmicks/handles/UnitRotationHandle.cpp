@@ -2,6 +2,7 @@
 
 #include "engine/physics/Body.h"
 #include "snake/interactions/BiteInteraction.h"
+#include "snake/pointer/ActionHint.h"
 
 using namespace engine;
 
@@ -42,6 +43,7 @@ void UnitRotationHandle::OnEnable() {
 void UnitRotationHandle::Bitten() {
     Log::Info("Bitten");
     _isBitten = true;
+    _hasStepped = false;
     RestartRoutine(_check, CheckRotation());
     if (_isKinematicRotation) Rigidbody().SetKinematic(false);
 }
@@ -49,7 +51,10 @@ void UnitRotationHandle::Bitten() {
 void UnitRotationHandle::UnBitten() {
     Log::Info("UnBitten");
     _isBitten = false;
-    if (!_isRotation) ResetRotation();
+    if (_isRotation) return;
+    ResetRotation();
+    // Let go before a step began: the drag fell short, and the player is told so.
+    if (!_hasStepped) ActionHint::Say(StringKey::HINT_TURN_FURTHER);
 }
 
 void UnitRotationHandle::SetStartRotation() {
@@ -58,6 +63,7 @@ void UnitRotationHandle::SetStartRotation() {
 }
 
 void UnitRotationHandle::Step(float angle) {
+    _hasStepped = true;
     TurnTo(AngleAxis(angle, RotationAxis()) * _startRotation);
 }
 

@@ -64,6 +64,7 @@ private:
     engine::Routine _turn;
     bool _isBitten = false;
     bool _isRotation = false;
+    bool _hasStepped = false;  ///< since the last bite
 };
 
 }  // namespace QZ::Gimmic

@@ -2,8 +2,12 @@
 
 #include "core/hub/SystemManager.h"
 #include "core/player/Player.h"
+#include "engine/physics/Body.h"
 #include "foundation/input/VRHandController.h"
+#include "keys/LayerDef.h"
+#include "keys/TagDef.h"
 #include "snake/SnakeControllerBase.h"
+#include "snake/pointer/ActionHint.h"
 #include "snake/pointer/IInGameMenu.h"
 #include "snake/pointer/SnakePointer.h"
 
@@ -16,6 +20,8 @@ namespace {
 
 constexpr float kTurnTouchThreshold = 0.5f;  ///< How far to the side of the pad a click turns the player.
 constexpr float kSwipeDelay = 0.25f;         ///< seconds
+/// Units short of the bite point where the neck's way stops being checked: the bitten thing's neighbours touch it.
+constexpr float kNeckEndSlack = 0.4f;
 
 bool IsFading() {
     const Player* player = Player::GetPlayer();
@@ -76,12 +82,21 @@ void SnakeActionController::Update() {
     ReactionRaycastResult result;
     _snakePointer->Raycast(_owner.CameraTrans()->Position(), _snakePointer->GetTransform().Forward(), result);
     if (!result.IsEnable) {
-        ReactToNothing(_snakePointer->RayEnd());
+        if (_snakePointer->FarTarget() != nullptr) {
+            ReactToFarTarget(isClicked && !hasTurned);
+        } else {
+            ReactToNothing(_snakePointer->RayEnd());
+        }
         return;
     }
     _reactionPoint = result.ReactionPoint;
-    if (ReactTo(*result.Interaction) && isClicked && !hasTurned)
+    const bool isUsable = ReactTo(*result.Interaction);
+    if (!isClicked || hasTurned) return;
+    if (isUsable) {
         PerformAction(*result.Interaction, PerformType::Default);
+    } else if (_isNeckBlocked) {
+        ActionHint::Say(StringKey::HINT_IN_THE_WAY);
+    }
 }
 
 void SnakeActionController::UpdateHeldAction() {
@@ -112,13 +127,15 @@ bool SnakeActionController::TrySnapTurn() const {
 bool SnakeActionController::ReactTo(IInteraction& target) {
     const bool isNew = _currentInteraction != &target;
     _currentInteraction = &target;
+    _isNeckBlocked = false;
 
     if (_isTalkEventExecute && !IsKind<IUIInteraction>(&target) && _prevTalkInteraction != &target) {
         _reticle->GetTransform().SetPosition(_reactionPoint);
         return false;
     }
 
-    const bool isUsable = IsUsable(target);
+    _isNeckBlocked = IsNeckBlocked(target);
+    const bool isUsable = !_isNeckBlocked && IsUsable(target);
     if (isNew || isUsable != _cachedInteractionEnable) {
         _cachedInteractionEnable = isUsable;
         _reticle->SetType(isUsable ? InteractionReticle::Type::Default : InteractionReticle::Type::Err);
@@ -137,9 +154,41 @@ void SnakeActionController::ReactToNothing(const Vec3& point) {
     _reticle->SetNoTarget(_reticleData);
 }
 
+void SnakeActionController::ReactToFarTarget(bool isClicked) {
+    _currentInteraction = nullptr;
+    if (_reticle->GetReticleType() != InteractionReticle::Type::Err) _reticle->SetType(InteractionReticle::Type::Err);
+    _reticleData.Color = _snakeActionData->UnknownColor;
+    _snakePointer->SetLineColor(_reticleData.Color);
+    ShowReticleAt(_snakePointer->FarPoint());
+    if (isClicked) ActionHint::Say(StringKey::HINT_TOO_FAR);
+}
+
 bool SnakeActionController::IsUsable(const IInteraction& target) const {
     if (LiesOnCurrentMovePoint(target.CachedTrans())) return false;
     return !IsKind<IMoveInteraction>(&target) || target.CanInteraction();
+}
+
+bool SnakeActionController::IsNeckBlocked(const IInteraction& target) const {
+    const auto* bite = dynamic_cast<const IBiteInteraction*>(&target);
+    const Transform* base = _owner.BodyAnchor();
+    if (bite == nullptr || base == nullptr) return false;
+
+    const Vec3 from = base->Position();
+    const Vec3 to = bite->HasBitePosition() ? bite->BiteTo() : _reactionPoint;
+    const float length = Distance(from, to) - kNeckEndSlack;
+    if (length <= 0.0f) return false;
+    // What the player may pass through, the neck may too; a screen is no wall.
+    const LayerMask solid{_snakePointer->GetLayerMask().bits & ~(LayerMaskDef::IgnorePlayer | LayerMaskDef::UI)};
+    Physics::RaycastAll({from, Normalized(to - from)}, length, _neckHits, {solid, Triggers::Ignore});
+
+    const Transform& bitten = target.CachedTrans();
+    const Ref<Body> bittenBody = bitten.GetObject().GetComponentInParents<Body>();
+    return std::ranges::any_of(_neckHits, [&](const RayHit& hit) {
+        const Object& object = hit.collider->GetObject();
+        if (object.HasTag(TagDef::NonOccluder)) return false;
+        if (bitten.IsWithin(object.GetTransform()) || object.GetTransform().IsWithin(bitten)) return false;
+        return !bittenBody || object.GetComponentInParents<Body>() != bittenBody;
+    });
 }
 
 bool SnakeActionController::LiesOnCurrentMovePoint(const Transform& transform) const {
@@ -223,6 +272,7 @@ void SnakeActionController::BeginBite(IBiteInteraction& target) {
     target.OnBiteBegin();
     if (!_isActionPerforming) return;
     _isHoldingBite = true;
+    _breakableHold.Begin(target.CachedTrans());
     _owner.Bite(point, &target.CachedTrans(), target.GetJointType());
 }
 
@@ -232,6 +282,7 @@ void SnakeActionController::FinishAction(bool force) {
     if (const auto bite = target.As<IBiteInteraction>()) bite->OnBiteEnd();
     if (std::exchange(_isHoldingBite, false)) _owner.Unbite(force);
     if (target) target->FinishInteract();
+    if (_breakableHold.EndUnbroken()) ActionHint::Say(StringKey::HINT_PULL_HARDER);
 }
 
 void SnakeActionController::BeginMove(IMoveInteraction& next, PerformType type) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+#include "snake/actions/BreakableHold.h"
 #include "snake/actions/ISnakeActionController.h"
 #include "snake/actions/SnakeActionData.h"
 #include "snake/interactions/IInteraction.h"
@@ -45,7 +49,11 @@ private:
     /// Makes `target` current and says whether it may be acted on.
     bool ReactTo(IInteraction& target);
     void ReactToNothing(const engine::Vec3& point);
+    /// Something that could be used lies beyond reach: the ring says it cannot be, and a click says why.
+    void ReactToFarTarget(bool isClicked);
     bool IsUsable(const IInteraction& target) const;
+    /// Whether something solid stands between the neck and the point it would bite, which it must not pass through.
+    bool IsNeckBlocked(const IInteraction& target) const;
     bool LiesOnCurrentMovePoint(const engine::Transform& transform) const;
     void ShowFocus(IInteraction& target, bool isNew);
     void AnnounceFocus(const IInteraction& target) const;
@@ -67,9 +75,12 @@ private:
     engine::Ref<IInteraction> _currentInteraction;
     engine::Vec3 _reactionPoint;            ///< Where the pointer meets it.
     bool _cachedInteractionEnable = false;  ///< Whether the reticle last showed it as usable.
+    bool _isNeckBlocked = false;            ///< The current target is in sight, but the neck's way to it is not clear.
+    mutable std::vector<engine::RayHit> _neckHits;
 
     bool _isActionPerforming = false;  ///< The current target is held.
     bool _isHoldingBite = false;       ///< Outlasts a bite target that is destroyed while held.
+    BreakableHold _breakableHold;      ///< What held the bitten thing, to tell a pull that fell short.
     bool _isScrollEnable = true;       ///< The finger that clicked has left the pad since.
     float _touchContinueTime = 0.0f;   ///< seconds
 

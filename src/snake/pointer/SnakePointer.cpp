@@ -73,9 +73,15 @@ bool SnakePointer::Raycast(const Vec3& startPoint, const Vec3& forwardVec, React
 }
 
 void SnakePointer::CollectHits(const Ray& ray) {
-    Physics::RaycastAll(ray, kRaycastMaxDistance, _cachedRaycastHits, {_layerMask});
+    // One ray serves both: what is in reach, and what lies beyond it.
+    Physics::RaycastAll(ray, kFarSightDistance, _cachedRaycastHits, {_layerMask});
     _hits.clear();
-    for (const RayHit& hit : _cachedRaycastHits) _hits.push_back({&hit.collider->GetObject(), hit.point, hit.distance});
+    _farHits.clear();
+    for (const RayHit& hit : _cachedRaycastHits) {
+        (hit.distance < kRaycastMaxDistance ? _hits : _farHits)
+            .push_back({&hit.collider->GetObject(), hit.point, hit.distance});
+    }
+    std::ranges::sort(_farHits, {}, &HitInfo::Distance);
 
     const RaycastResult* ui = CurrentUIHit();
     if (ui != nullptr && ui->distance < (IInGameMenu::IsAnyOpen() ? kInGameRaycastMaxDistance : kRaycastMaxDistance)) {
@@ -84,13 +90,20 @@ void SnakePointer::CollectHits(const Ray& ray) {
     }
 }
 
+bool SnakePointer::IsLookedThrough(const HitInfo& hit) const {
+    return hit.Distance < _ignoreReticleDistance || hit.HitObj->HasTag(TagDef::NonOccluder);
+}
+
 void SnakePointer::Decide(const Ray& ray) {
-    const auto hit = std::ranges::find_if(_hits, [this](const HitInfo& candidate) {
-        return candidate.Distance >= _ignoreReticleDistance && !candidate.HitObj->HasTag(TagDef::NonOccluder);
-    });
+    const auto hit =
+        std::ranges::find_if(_hits, [this](const HitInfo& candidate) { return !IsLookedThrough(candidate); });
     _cachedRactionResult = {};
+    _farTarget = nullptr;
     _rayEnd = hit != _hits.end() ? hit->HitPoint : LimitPosition(ray.origin, ray.direction);
-    if (hit == _hits.end()) return;
+    if (hit == _hits.end()) {
+        LookBeyondReach();
+        return;
+    }
 
     IInteraction* target = EnabledInteraction(*hit->HitObj);
     _cachedRactionResult.Interaction = target;
@@ -100,6 +113,17 @@ void SnakePointer::Decide(const Ray& ray) {
     _cachedRactionResult.IsEnable = target != nullptr;
     _cachedRactionResult.ReactionPoint = hit->HitPoint;
     _cachedRactionResult.CheckDataNum = 1;
+}
+
+void SnakePointer::LookBeyondReach() {
+    const auto hit =
+        std::ranges::find_if(_farHits, [this](const HitInfo& candidate) { return !IsLookedThrough(candidate); });
+    if (hit == _farHits.end()) return;
+    IInteraction* target = EnabledInteraction(*hit->HitObj);
+    // Only what a player would walk up to: things to bite, travel to, read or pick up. A far button is scenery.
+    if (!IsKind<IBiteInteraction, IMoveInteraction, ITalkInteraction, IGetItemInteraction>(target)) return;
+    _farTarget = target;
+    _farPoint = hit->HitPoint;
 }
 
 void SnakePointer::SetDisp(bool value) {

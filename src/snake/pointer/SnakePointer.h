@@ -45,6 +45,8 @@ public:
     static constexpr float kRaycastMaxDistance = 23.0f;
     /// The reach to a button while the in-game menu is open.
     static constexpr float kInGameRaycastMaxDistance = 100.0f;
+    /// How far the ray looks on for something that could be used from nearer, to show it as out of reach.
+    static constexpr float kFarSightDistance = 60.0f;
 
     static void Describe(engine::Schema<SnakePointer>& schema);
     static engine::Vec3 LimitPosition(const engine::Vec3& startPoint, const engine::Vec3& forwardVec) {
@@ -56,6 +58,11 @@ public:
     const Action::ReactionRaycastResult& GetCachedReactionResult() const { return _cachedRactionResult; }
     /// Where the last ray ended: on the hit that decided, a frozen button included, or else at the limit of reach.
     const engine::Vec3& RayEnd() const { return _rayEnd; }
+    /// With nothing in reach, the first thing beyond it that the pointer would stop on, if a click could use it from
+    /// nearer; else null. Good for the frame of the last ray.
+    Action::IInteraction* FarTarget() const { return _farTarget; }
+    /// Where the ray meets `FarTarget`.
+    const engine::Vec3& FarPoint() const { return _farPoint; }
     /// Switched off, it hits nothing.
     void Enable(bool enabled) { _enabled = enabled; }
     engine::LayerMask GetLayerMask() const { return _layerMask; }
@@ -75,6 +82,8 @@ private:
     void LateUpdate() override;
     void CollectHits(const engine::Ray& ray);
     void Decide(const engine::Ray& ray);
+    void LookBeyondReach();
+    bool IsLookedThrough(const HitInfo& hit) const;
     void DrawLaser();
     void SetUIPointerActive(bool active);
 
@@ -90,7 +99,10 @@ private:
 
     std::int64_t _cachedFrameCount = -1;
     std::vector<engine::RayHit> _cachedRaycastHits;
-    std::vector<HitInfo> _hits;  ///< Nearest first; good for the cached frame only.
+    std::vector<HitInfo> _hits;     ///< Nearest first; good for the cached frame only.
+    std::vector<HitInfo> _farHits;  ///< Beyond reach, nearest first.
+    engine::Ref<Action::IInteraction> _farTarget;
+    engine::Vec3 _farPoint;
     engine::Vec3 _rayEnd;
     Action::ReactionRaycastResult _cachedRactionResult;
     engine::PropertyBlock _propertyBlock;

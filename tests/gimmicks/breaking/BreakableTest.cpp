@@ -1,6 +1,7 @@
 #include "engine/physics/Body.h"
 #include "foundation/behaviours/ContactEventNotificator.h"
 #include "gimmicks/breaking/Breakable.h"
+#include "snake/pointer/ActionHint.h"
 #include "support/LiveSnakeTest.h"
 
 using namespace engine;
@@ -135,6 +136,22 @@ TEST_F(BreakableTest, PotSurvivesTheBiteAndSmashesWhenDroppedNearOrFar) {
         ASSERT_TRUE(LetGo());
         EXPECT_TRUE(StepUntil([&] { return Get<Breakable>("Pot").HasBroken(); }, 3.0f));
     }
+}
+
+TEST_F(BreakableTest, AHeldPotSetDownGentlySaysToSwingFasterAndOneSwungDownHardSmashes) {
+    Begin("- {template: templates/items/pot, position: [0, 0.75, 10]}");
+    ASSERT_TRUE(Bite("Pot"));
+    Swing(0.0f, 30.0f, 0.8f);
+    StepSeconds(1.0f);
+    Swing(0.0f, -30.0f, 2.5f);
+    StepSeconds(0.5f);
+    ASSERT_FALSE(Get<Breakable>("Pot").HasBroken());
+    EXPECT_EQ(QZ::ActionHint::Current()->Shown(), StringKey::HINT_SMASH_FASTER);
+
+    Swing(0.0f, 35.0f, 0.5f);
+    StepSeconds(0.4f);
+    Swing(0.0f, -35.0f, 0.2f);
+    EXPECT_TRUE(StepUntil([&] { return Get<Breakable>("Pot").HasBroken(); }, 1.0f));
 }
 
 }  // namespace

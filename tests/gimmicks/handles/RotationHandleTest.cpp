@@ -1,6 +1,7 @@
 #include "engine/physics/Body.h"
 #include "gimmicks/handles/UnitRotationHandle.h"
 #include "snake/interactions/BiteInteraction.h"
+#include "snake/pointer/ActionHint.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -77,6 +78,19 @@ TEST_F(RotationHandleTest, FinishesAStepThatADeactivationCutShort) {
     Find("Stand").SetActive(true);
     EXPECT_THAT(Settled(), IsTurnedLike(AngleAxis(15, kRight)));
     EXPECT_FALSE(Get<QZ::Gimmic::UnitRotationHandle>("Wheel").IsRotation());
+}
+
+TEST_F(RotationHandleTest, LetGoBeforeAStepItSaysToDragFurther) {
+    for (const float drag : {4.0f, 11.0f}) {
+        RestartGame();
+        Load("- {template: templates/snake/hint}");
+        BiteHandle("");
+        Drag(drag);
+        LetGo();
+        Settled();
+        const StringKey said = QZ::ActionHint::Current()->Shown();
+        EXPECT_EQ(said, drag < 10.0f ? StringKey::HINT_TURN_FURTHER : StringKey::NoSet) << drag;
+    }
 }
 
 }  // namespace
