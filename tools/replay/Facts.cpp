@@ -1,6 +1,7 @@
 #include "replay/Facts.h"
 
 #include "engine/Engine.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Graphics.h"
 
 using namespace engine;
@@ -31,6 +32,12 @@ double Coordinate(const Arguments& words) {
     return TransformOf(words[0]).Position()[Axis];
 }
 
+// In units a second; what has no body of its own is taken as still.
+double Speed(const Arguments& words) {
+    const Body* body = RequireObject(words[0]).GetComponent<Body>().Get();
+    return body != nullptr ? Length(body->Velocity()) : 0.0;
+}
+
 }  // namespace
 
 Object& RequireObject(std::string_view path) {
@@ -54,6 +61,7 @@ FactTable SceneFacts() {
           [](const Arguments& words) -> double {
               return Distance(TransformOf(words[0]).Position(), TransformOf(words[1]).Position());
           }}},
+        {"speed", {1, Speed}},
         // The developer's drawings asked for in the last frame.
         {"drawn-lines", {0, [](const Arguments&) -> double { return Graphics::Get().LineCount(); }}},
     };

@@ -24,6 +24,13 @@ double OfUser(const Arguments&) {
     return user ? static_cast<double>(std::invoke(Member, *user)) : 0.0;
 }
 
+// What has been paid out of all that was ever gained; the total keeps a gain in full even past the ceiling on what is
+// held, which would read here as paid.
+double CrystalsSpent(const Arguments&) {
+    const auto user = ModelAllocator::TryGetModel<UserDataModel>();
+    return user ? static_cast<double>(user->TotalCrystalAmount) - user->CrystalAmount() : 0.0;
+}
+
 double HasSaveFile(const Arguments&) {
     const auto& folder = engine::World::Current().Settings().dataFolder;
     return std::filesystem::exists(folder / fmt::format("{}.bytes", SaveDataModel::DefaultSaveDataName));
@@ -41,6 +48,8 @@ FactTable ProgressFacts() {
         {"unlocked", {1, FlagOf<StageKey, StageDataModel, &StageDataModel::HasReleased>}},
         {"cleared", {1, FlagOf<StageKey, StageDataModel, &StageDataModel::IsCleared>}},
         {"crystals", {0, OfUser<&UserDataModel::CrystalAmount>}},
+        {"crystals-earned", {0, OfUser<&UserDataModel::TotalCrystalAmount>}},
+        {"crystals-spent", {0, CrystalsSpent}},
         {"play-time", {0, OfUser<&UserDataModel::TotalPlayTime>}},
         {"tutorial-done", {0, OfUser<&UserDataModel::HasTutorialStageDone>}},
         {"home-done", {0, OfUser<&UserDataModel::HasTutorialHomeDone>}},
