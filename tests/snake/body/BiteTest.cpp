@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/physics/Body.h"
 #include "engine/physics/Joint.h"
 #include "snake/body/IJointBreakReceiver.h"
@@ -359,6 +361,31 @@ TEST_F(BiteTest, TheNeckFollowsADownturnedHandAsFastAtAnyFrameRate) {
         headset.state.controller = AngleAxis(40.0f, kUp) * headset.state.controller;
         StepSeconds(0.2f);
         EXPECT_NEAR(Angle(before, rod.Forward()), 20.0f, 2.5f) << framesPerSecond << " frames a second";
+    }
+}
+
+// A bite pulls on a watcher as hard at any frame rate. The rod leapt from its aim at the shot to the hand's in the
+// first frame of the bite; where that frame and the shot fell to the same physics step, the chain took the leap at once
+// and tore the watcher's tie. At 144 frames a second a frame holds one step or none, so the click is put off by up to
+// twelve frames (five steps) to meet every way the two fall together.
+TEST_F(BiteTest, ABitePullsAsHardAtAnyFrameRate) {
+    std::optional<float> pullAt60;
+    for (const int framesPerSecond : {60, 90, 144}) {
+        for (int lead = 0; lead < 12; ++lead) {
+            SCOPED_TRACE(fmt::format("{} frames a second, {} frames late", framesPerSecond, lead));
+            settings.frameTime = 1.0f / static_cast<float>(framesPerSecond);
+            RestartGame();
+            Begin(
+                "- {name: Lookout, template: templates/creatures/watcher, position: [13, 0, 16], rotation: [0, 225, "
+                "0]}");
+            Aim("Watcher");
+            Step(lead);
+            ASSERT_TRUE(Bite("Watcher"));
+            StepSeconds(0.5f);
+            ASSERT_NE(FindObject("Tie", Inactive::Include), nullptr);
+            if (!pullAt60) pullAt60 = Stretch();
+            EXPECT_NEAR(Stretch(), *pullAt60, 0.5f);
+        }
     }
 }
 
