@@ -289,6 +289,7 @@ void Playthrough::CheckBeforeClick() {
         return Check(problem);
     if (!aimed || !aimed->target) return;
     if (!_offscreen) _offscreen = std::make_unique<Offscreen>();
+    Check(view_checks::RingHiddenOnAScreen(*_offscreen));
     if (std::optional<std::string> problem = view_checks::AimHiddenBySnake(*_offscreen, aimed->point)) {
         Check(fmt::format("aiming at {}, {}", aimed->target->Path(), *problem));
     }
