@@ -4,6 +4,7 @@
 #include "core/windows/DialogBoxController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "foundation/models/ModelAllocator.h"
 #include "foundation/models/OptionPlayerPrefs.h"
 #include "support/LiveSnakeTest.h"
@@ -176,6 +177,33 @@ TEST_F(MenuTest, AVolumeAtItsEndsTurnsOffOneButtonAndIsHeardAtOnce) {
     settings.OnLeftButtonClicked(OptionType::Language);
     EXPECT_EQ(settings.ValueOf(OptionType::Language), 7);  // round from the first to the last
     EXPECT_EQ(OptionPlayerPrefs::Load(OptionPlayerPrefs::BGM_OPTION_KEY, 3), 0);
+}
+
+TEST_F(MenuTest, TheLanguageArrowStepsThroughTheLanguagesInTheFirstScreensOrder) {
+    const Transform& row = Resources::Load<Template>("templates/screens/languages")->Root().GetTransform();
+    std::vector<const Transform*> buttons(row.Children().begin(), row.Children().end());
+    std::ranges::sort(buttons, {}, [](const Transform* button) { return button->LocalPosition().x; });
+    std::vector<std::string> onScreen;
+    for (const Transform* button : buttons) {
+        for (const Ref<Text>& label : button->GetObject().GetComponentsInChildren<Text>()) {
+            onScreen.push_back(label->GetText());
+        }
+    }
+
+    BeginWithMenu();
+    ASSERT_TRUE(Toggle());
+    auto& settings = Get<OptionBoxController>("Settings");
+    settings.Open();
+    const Text& shown = Get<Text>("Settings/Language/Value/Text");
+    for (int step = 0; step < kLanguageCount && shown.GetText() != onScreen.front(); ++step) {
+        settings.OnRightButtonClicked(OptionType::Language);
+    }
+    std::vector<std::string> stepped;
+    for (std::size_t step = 0; step < onScreen.size(); ++step) {
+        stepped.push_back(shown.GetText());
+        settings.OnRightButtonClicked(OptionType::Language);
+    }
+    EXPECT_EQ(stepped, onScreen);
 }
 
 TEST_F(MenuTest, ClosingTheMenuOverALegalTextLeavesTheSettingsTakingClicks) {
