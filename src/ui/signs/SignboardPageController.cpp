@@ -87,7 +87,7 @@ void SignboardPageController::Next() {
         return;
     TurnTo(_currentIdx + 1);
     SetTrigger("NextTrigger");
-    if (IsLastPage()) ShowButtons(true);
+    ShowButtons(IsLastPage());
     PlayVoice();
     PlaySound(SoundKey::SE_UI_SPEECH_NEXT);
     PostSystemEvent(SystemEventKey::TalkNext);
@@ -183,7 +183,10 @@ void SignboardPageController::ChangeTalkAnimation(FrameType frame) const {
 }
 
 void SignboardPageController::ShowButtons(bool isLastPage) const {
-    _nextButton->GetObject().SetActive(!isLastPage);
+    // A page that asks is answered below it; its arrow would turn nothing.
+    const bool isAsking = (_signboard && _signboard->IsAsking()) ||
+                          (_fastTravelDialogBoxController && _fastTravelDialogBoxController->IsOpen());
+    _nextButton->GetObject().SetActive(!isLastPage && !isAsking);
     _closeButton->GetObject().SetActive(isLastPage);
 }
 
