@@ -337,7 +337,9 @@ void Playthrough::Hold(float seconds) {
 
 void Playthrough::Press(bool HeadsetState::*button) {
     if (_desk) {
-        const Control control = button == &HeadsetState::app ? Control::App : Control::Back;
+        const Control control = button == &HeadsetState::app    ? Control::App
+                                : button == &HeadsetState::back ? Control::Back
+                                                                : Control::Leave;
         _desk->Press(control);
         Step();
         _desk->Release(control);

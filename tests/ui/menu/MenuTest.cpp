@@ -2,6 +2,7 @@
 #include "core/progress/ProgressModels.h"
 #include "core/progress/UserDataModel.h"
 #include "core/windows/DialogBoxController.h"
+#include "core/windows/LeaveQuestion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -259,6 +260,43 @@ TEST_F(MenuTest, AFastTravelInTheStageClosesTheMenuTwiceAndSavesTheFirstUseOnce)
     EXPECT_FALSE(Menu().IsOpen());
     EXPECT_LT(Length(RigPosition() - TransformOf("Point/Seat/Eye").Position()), 0.1f);
     EXPECT_TRUE(ModelAllocator::GetOrCreateModel<UserDataModel>()->HasFastTravelUsed);
+}
+
+TEST_F(MenuTest, EscapeAsksOnTheGamesOwnBoxBeforeTheViewAndTheRingAimsAtItsButtons) {
+    BeginWithMenu();
+    const auto question = [] { return QZ::UI::LeaveQuestion::Instance(); };
+    ASSERT_TRUE(question());
+    const auto escape = [this] {
+        headset.state.leave = true;
+        Step();
+        headset.state.leave = false;
+        Step();
+    };
+    escape();
+    ASSERT_TRUE(question()->IsOpen());
+    StepSeconds(0.5f);
+    EXPECT_EQ(Get<Text>("LeaveQuestion/Canvas/Dialog/Message").GetText(),
+              Hub().String().GetMessage(StringKey::UI_LEAVE_GAME));
+    escape();
+    EXPECT_FALSE(question()->IsOpen()) << "a second Escape goes back to the game";
+
+    for (const char* answer : {"No", "Yes"}) {
+        SCOPED_TRACE(answer);
+        escape();
+        StepSeconds(0.5f);
+        const Vec3 button = TransformOf(fmt::format("LeaveQuestion/Canvas/Dialog/{}", answer)).Position();
+        const Transform& eye = TransformOf("Camera");
+        EXPECT_LT(Angle(eye.Forward(), button - eye.Position()), 20.0f) << "out of the middle of the view";
+        headset.state.controller = LookRotation(button - eye.Position());
+        Step(3);
+        EXPECT_TRUE(Find("Reticle").IsActive());
+        EXPECT_THAT(TransformOf("Reticle").Position(), IsNear(button, 1.0f));
+        Click();
+        Step();
+        const bool isYes = std::string_view(answer) == "Yes";
+        EXPECT_EQ(World::Current().IsQuitRequested(), isYes);
+        EXPECT_NE(question()->IsOpen(), !isYes) << "no goes back to the game";
+    }
 }
 
 }  // namespace
