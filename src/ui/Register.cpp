@@ -52,7 +52,7 @@ void RegisterUi(engine::Registry& registry) {
 
     using namespace QZ::DebugCheck;
     registry.Add<StageObjectManager, ActivateAllRigidbodyToggle, SnakeActivateToggle, StageObjectToggle>();
-    registry.Add<StageObjectsScaleSlider, UseFlyMode, UseInterruptionPoint, DebugUIController>();
+    registry.Add<StageObjectsScaleSlider, UseFlyMode, ShowGizmos, UseInterruptionPoint, DebugUIController>();
     registry.Add<ShaderReplacement, MaterialChangeButton, DetectedDynamicInCamera>();
     registry.Add<DebugSignboard, DebugSignboardController, TimeDebuggerView>();
     using namespace QZ::Debugger;

@@ -1,6 +1,7 @@
 #include "replay/Facts.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Graphics.h"
 
 using namespace engine;
 
@@ -53,6 +54,8 @@ FactTable SceneFacts() {
           [](const Arguments& words) -> double {
               return Distance(TransformOf(words[0]).Position(), TransformOf(words[1]).Position());
           }}},
+        // The developer's drawings asked for in the last frame.
+        {"drawn-lines", {0, [](const Arguments&) -> double { return Graphics::Get().LineCount(); }}},
     };
 }
 

@@ -15,6 +15,10 @@ public:
     static bool UseFlyMode() { return engine::Service<DebugOption>()._useFlyMode; }
     static void SetUseFlyMode(bool use) { engine::Service<DebugOption>()._useFlyMode = use; }
 
+    /// The developer's drawings of routes, curves and sight are drawn over the picture.
+    static bool ShowGizmos() { return engine::Service<DebugOption>()._showGizmos; }
+    static void SetShowGizmos(bool show) { engine::Service<DebugOption>()._showGizmos = show; }
+
     /// Kept among the stored settings: 1 for on.
     static void SaveNeedsInterruptionPoint(int needs);
     static int LoadNeedsInterruptionPoint();
@@ -23,6 +27,7 @@ public:
 
 private:
     bool _useFlyMode = false;
+    bool _showGizmos = false;
 };
 
 }  // namespace QZ::DebugCheck

@@ -15,22 +15,41 @@ void SceneLightingData::RenderSettingsData::Describe(Schema<RenderSettingsData>&
         .Field("ambientEquatorColor", &RenderSettingsData::ambientEquatorColor)
         .Field("ambientGroundColor", &RenderSettingsData::ambientGroundColor)
         .Field("ambientIntensity", &RenderSettingsData::ambientIntensity)
-        .Field("skybox", &RenderSettingsData::skybox);
+        .Field("skybox", &RenderSettingsData::skybox)
+        .Field("haloStrength", &RenderSettingsData::haloStrength)
+        .Field("flareStrength", &RenderSettingsData::flareStrength)
+        .Field("flareFadeSpeed", &RenderSettingsData::flareFadeSpeed)
+        .Field("haloTexture", &RenderSettingsData::haloTexture)
+        .Field("spotCookie", &RenderSettingsData::spotCookie)
+        .Field("customReflection", &RenderSettingsData::customReflection)
+        .Field("defaultReflectionMode", &RenderSettingsData::defaultReflectionMode)
+        .Field("defaultReflectionResolution", &RenderSettingsData::defaultReflectionResolution)
+        .Field("reflectionBounces", &RenderSettingsData::reflectionBounces)
+        .Field("reflectionIntensity", &RenderSettingsData::reflectionIntensity)
+        .Field("setDistortion", &RenderSettingsData::setDistortion);
 }
 
 void SceneLightingData::RenderSettingsData::TakeFrom(const Environment& environment) {
     fog = environment.fog;
     fogColor = environment.fogColor;
-    fogMode = environment.fogMode;
     fogDencity = environment.fogDensity;
     fogStartDistance = environment.fogStart;
     fogEndDistance = environment.fogEnd;
+    fogMode = environment.fogMode;
     ambientMode = environment.ambientMode;
-    ambientLight = environment.ambientLight;
     ambientSkyColor = environment.ambientSkyColor;
     ambientEquatorColor = environment.ambientEquatorColor;
     ambientGroundColor = environment.ambientGroundColor;
     ambientIntensity = environment.ambientIntensity;
+    ambientLight = environment.ambientLight;
+    defaultReflectionMode = environment.defaultReflectionMode;
+    defaultReflectionResolution = environment.defaultReflectionResolution;
+    reflectionBounces = environment.reflectionBounces;
+    reflectionIntensity = environment.reflectionIntensity;
+    customReflection = environment.customReflection;
+    haloStrength = environment.haloStrength;
+    flareStrength = environment.flareStrength;
+    flareFadeSpeed = environment.flareFadeSpeed;
     skybox = environment.skybox;
 }
 
@@ -38,16 +57,16 @@ void SceneLightingData::RenderSettingsData::ApplyToScene() const {
     Environment& environment = Environment::Get();
     environment.fog = fog;
     environment.fogColor = fogColor;
-    environment.fogMode = fogMode;
     environment.fogDensity = fogDencity;
     environment.fogStart = fogStartDistance;
     environment.fogEnd = fogEndDistance;
+    environment.fogMode = fogMode;
     environment.ambientMode = ambientMode;
-    environment.ambientLight = ambientLight;
     environment.ambientSkyColor = ambientSkyColor;
     environment.ambientEquatorColor = ambientEquatorColor;
     environment.ambientGroundColor = ambientGroundColor;
     environment.ambientIntensity = ambientIntensity;
+    environment.ambientLight = ambientLight;
     environment.skybox = skybox;
 }
 

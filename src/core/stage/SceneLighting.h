@@ -26,6 +26,18 @@ struct SceneLightingData {
         engine::Color ambientGroundColor;
         float ambientIntensity;
         engine::Asset<engine::Material> skybox;
+        // Kept as recorded: taken in and given back, never applied.
+        float haloStrength;
+        float flareStrength;
+        float flareFadeSpeed;
+        engine::Asset<engine::Texture> haloTexture;  ///< Neither taken in nor applied; only a file sets it.
+        engine::Asset<engine::Texture> spotCookie;   ///< Neither taken in nor applied; only a file sets it.
+        engine::Asset<engine::Texture> customReflection;
+        engine::ReflectionMode defaultReflectionMode;
+        int defaultReflectionResolution;
+        int reflectionBounces;
+        float reflectionIntensity;
+        bool setDistortion = false;  ///< Neither taken in nor applied; only a file sets it.
 
     private:
         void TakeFrom(const engine::Environment& environment);

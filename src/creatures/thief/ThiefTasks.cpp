@@ -1,5 +1,6 @@
 #include "creatures/thief/ThiefTasks.h"
 
+#include "creatures/thief/AIViewUtilities.h"
 #include "creatures/thief/Pelmu.h"
 #include "creatures/thief/ThiefProps.h"
 
@@ -258,11 +259,13 @@ void WithinSight::OnAwake() {
 
 TaskStatus WithinSight::OnUpdate() {
     const Transform& own = GetTransform();
+    AIViewUtilities::DrawLineOfSight(own, _fieldOfViewAngle, AIViewUtilities::kSightDrawingDistance);
     for (const Ref<Transform>& target : _found) {
         if (!target) continue;
         const Vec3 direction = target->Position() - own.Position();
         if (SquaredLength(direction) < 1e-8f) continue;
         if (Angle(own.Forward(), Normalized(direction)) < _fieldOfViewAngle) {
+            AIViewUtilities::DrawSeen(own, *target);
             _target.Set(&target->GetObject());
             return TaskStatus::Success;
         }

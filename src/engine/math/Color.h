@@ -21,5 +21,10 @@ struct Color {
 inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+inline constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+inline constexpr Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
+inline constexpr Color kCyan{0.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color kMagenta{1.0f, 0.0f, 1.0f, 1.0f};
 
 }  // namespace engine

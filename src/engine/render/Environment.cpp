@@ -19,7 +19,15 @@ void Environment::Describe(Schema<Environment>& schema) {
         .Field("fogColor", &Environment::fogColor)
         .Field("fogDensity", &Environment::fogDensity)
         .Field("fogStart", &Environment::fogStart)
-        .Field("fogEnd", &Environment::fogEnd);
+        .Field("fogEnd", &Environment::fogEnd)
+        .Field("haloStrength", &Environment::haloStrength)
+        .Field("flareStrength", &Environment::flareStrength)
+        .Field("flareFadeSpeed", &Environment::flareFadeSpeed)
+        .Field("defaultReflectionMode", &Environment::defaultReflectionMode)
+        .Field("defaultReflectionResolution", &Environment::defaultReflectionResolution)
+        .Field("reflectionBounces", &Environment::reflectionBounces)
+        .Field("reflectionIntensity", &Environment::reflectionIntensity)
+        .Field("customReflection", &Environment::customReflection);
 }
 
 void SceneEnvironment::Describe(Schema<SceneEnvironment>& schema) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
@@ -11,6 +12,9 @@ enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 /// Where the light in the shade comes from: the sky material's colours, the three ambient colours, or `ambientLight`
 /// from all sides (`Flat` and `Custom`).
 enum class AmbientMode { Skybox = 0, Trilight = 1, Flat = 3, Custom = 4 };
+
+/// Where reflections come from: the sky, or a cube map of one's own.
+enum class ReflectionMode { Skybox = 0, Custom = 1 };
 
 /// The light and air of the whole world, whichever scenes are loaded. Code may write to it at any time.
 struct Environment {
@@ -35,6 +39,16 @@ struct Environment {
     float fogDensity = 0.01f;  ///< For the exponential modes.
     float fogStart = 40.0f;
     float fogEnd = 300.0f;
+
+    // Kept for the stages' lighting records, which take them in and give them back; nothing is drawn with them.
+    float haloStrength = 0.5f;
+    float flareStrength = 1.0f;
+    float flareFadeSpeed = 3.0f;  ///< per second
+    ReflectionMode defaultReflectionMode = ReflectionMode::Skybox;
+    int defaultReflectionResolution = 128;  ///< pixels
+    int reflectionBounces = 1;
+    float reflectionIntensity = 1.0f;
+    Asset<Texture> customReflection;  ///< A cube map, for `ReflectionMode::Custom`.
 };
 
 /// Replaces the world's environment whenever it is enabled. It has the fields of `Environment`.

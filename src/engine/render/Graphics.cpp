@@ -9,8 +9,14 @@
 
 namespace engine {
 
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
 void Graphics::Run(Phase phase) {
-    if (phase == Phase::Input) _screenImages.clear();
+    if (phase == Phase::Input) {
+        _screenImages.clear();
+        _lines.clear();
+    }
     if (phase == Phase::Draw && std::exchange(_isDrawRequested, false)) DrawNow();
 }
 
@@ -65,6 +71,7 @@ void Graphics::Render(Camera& camera) {
         Guarded(&seen.renderer->GetObject(), [&] { seen.renderer->Submit(list); });
     }
     list.BeginGroup(std::numeric_limits<int>::max(), view.position);
+    if (&camera == Camera::Main()) SubmitLines(list);
     Guarded(&camera.GetObject(), [&] { camera.OnPostRender(list); });
     _rendering.pop_back();
 
@@ -75,6 +82,33 @@ void Graphics::Render(Camera& camera) {
 
 void Graphics::DrawOnScreen(Asset<Texture> texture, const Mat4& toPixels, const Color& color) {
     _screenImages.push_back({std::move(texture), toPixels, color});
+}
+
+void Graphics::DrawLine(const Vec3& from, const Vec3& to, const Color& color, float width) {
+    _lines.push_back({from, to, color, width});
+}
+
+void Graphics::SubmitLines(DrawList& list) {
+    if (_lines.empty()) return;
+    if (_lineMesh == nullptr) _lineMesh = std::make_unique<Mesh>();
+    _lineMesh->Clear();
+    for (const Line& line : _lines) {
+        const Vec3 middle = 0.5f * (line.from + line.to);
+        const Vec3 toEye = Normalized(list.GetView().position - middle);
+        Vec3 side = Cross(line.to - line.from, toEye);
+        if (Approximately(side, kZero)) side = Cross(toEye, kUp);
+        if (Approximately(side, kZero)) side = kRight;
+        side = Normalized(side) * (0.5f * line.width);
+        // Both faces, since a ribbon seen from behind would otherwise vanish.
+        const auto corner = [&](const Vec3& point) {
+            return Vertex{.position = point, .normal = toEye, .color = line.color};
+        };
+        _lineMesh->AddQuad(corner(line.from + side), corner(line.to + side), corner(line.to - side),
+                           corner(line.from - side));
+        _lineMesh->AddQuad(corner(line.from - side), corner(line.to - side), corner(line.to + side),
+                           corner(line.from + side));
+    }
+    list.Add({.mesh = _lineMesh.get(), .material = Material::Plain("Unlit").get()});
 }
 
 void Graphics::DrawScreenImages() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Camera;
+class Mesh;
 class Renderer;
 
 /// What one picture took.
@@ -23,7 +25,12 @@ struct DrawStats {
 /// work is only counted.
 class Graphics final : public FrameSystem {
 public:
+    static constexpr float kLineWidth = 0.01f;  ///< world units
+
     static Graphics& Get() { return Service<Graphics>(); }
+
+    Graphics();
+    ~Graphics();
 
     /// `device` must stay alive until another one, or null, is connected.
     void Connect(GraphicsDevice* device) { _device = device; }
@@ -40,6 +47,11 @@ public:
 
     /// Shows `texture` over this frame's picture, on a unit square that `toPixels` places from the screen's top left.
     void DrawOnScreen(Asset<Texture> texture, const Mat4& toPixels, const Color& color);
+    /// A line in the world over this frame's picture, for the developer's drawings: the main view draws every line of
+    /// a frame as flat ribbons that face it, in one draw. `width` in world units.
+    void DrawLine(const Vec3& from, const Vec3& to, const Color& color, float width = kLineWidth);
+    /// Of the lines asked for in this frame.
+    int LineCount() const { return static_cast<int>(_lines.size()); }
     /// Stretches `source` over the whole of `target`, at once.
     void Blit(const Texture& source, const RenderTexture& target);
 
@@ -60,6 +72,13 @@ private:
         DrawList list;
     };
 
+    struct Line {
+        Vec3 from;
+        Vec3 to;
+        Color color;
+        float width;
+    };
+
     struct ScreenImage {
         Asset<Texture> texture;
         Mat4 toPixels;
@@ -70,6 +89,7 @@ private:
     void Hide(Renderer& renderer);
     void Render(Camera& camera);
     void DrawScreenImages();
+    void SubmitLines(DrawList& list);
     void Execute(DrawList& list, const Pass& pass);
 
     GraphicsDevice* _device = nullptr;
@@ -81,6 +101,8 @@ private:
     std::deque<Workspace> _workspaces;
     std::vector<const Camera*> _rendering;  ///< The cameras whose turn it is, outermost first.
     std::vector<ScreenImage> _screenImages;
+    std::vector<Line> _lines;
+    std::unique_ptr<Mesh> _lineMesh;
     DrawList _flatList;
 };
 

@@ -7,7 +7,18 @@ using namespace engine;
 namespace QZ {
 
 void RouteHolder::Describe(Schema<RouteHolder>& schema) {
-    schema.Field("_routeControlPoints", &RouteHolder::_routeControlPoints);
+    schema.Field("_routeControlPoints", &RouteHolder::_routeControlPoints)
+        .Field("_showGizmo", &RouteHolder::_showGizmo)
+        .Field("_controlPointSize", &RouteHolder::_controlPointSize)
+        .Field("_controlLineColor", &RouteHolder::_controlLineColor)
+        .Field("_bezierPointColor", &RouteHolder::_bezierPointColor)
+        .Field("_controlPointColor", &RouteHolder::_controlPointColor);
+}
+
+void RouteHolder::LateUpdate() {
+    if (!_showGizmo) return;
+    const CurveGizmo look{_controlPointSize, _controlLineColor, _bezierPointColor, _controlPointColor};
+    look.Draw(_routeControlPoints, GetRoute());
 }
 
 Route& RouteHolder::GetRoute() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "snake/routes/CurveGizmo.h"
 #include "snake/routes/Route.h"
 
 namespace QZ {
@@ -23,7 +24,15 @@ protected:
     std::span<const engine::Ref<RouteControlPoint>> ControlPoints() const { return _routeControlPoints; }
 
 private:
+    void LateUpdate() override;
+
     std::vector<engine::Ref<RouteControlPoint>> _routeControlPoints;
+    // The developer's drawing, while the debug option is on.
+    bool _showGizmo = true;
+    float _controlPointSize = 0.1f;  ///< world units
+    engine::Color _controlLineColor = engine::kRed;
+    engine::Color _bezierPointColor = engine::kGreen;
+    engine::Color _controlPointColor = engine::kBlue;
 
     std::unique_ptr<Route> _route;
 };

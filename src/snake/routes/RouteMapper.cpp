@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/player/DebugOption.h"
+#include "engine/render/Gizmos.h"
 #include "foundation/input/VRHandController.h"
 #include "keys/TagDef.h"
 
@@ -38,6 +40,17 @@ void RouteMapper::Describe(Schema<RouteMapper>& schema) {
         .Field("_reticleTrans", &RouteMapper::_reticleTrans)
         .Field("_routePrecision", &RouteMapper::_routePrecision)
         .Field("_showAxis", &RouteMapper::_showAxis)
+        .Field("_showRoutes", &RouteMapper::_showRoutes)
+        .Field("_showNodes", &RouteMapper::_showNodes)
+        .Field("_mappingNodeColor", &RouteMapper::_mappingNodeColor)
+        .Field("_routeLineColor", &RouteMapper::_routeLineColor)
+        .Field("_altRouteLineColor", &RouteMapper::_altRouteLineColor)
+        .Field("_routePointColors", &RouteMapper::_routePointColors)
+        .Field("_altRoutePointColor", &RouteMapper::_altRoutePointColor)
+        .Field("_jointLineColor", &RouteMapper::_jointLineColor)
+        .Field("_mappingNodeSize", &RouteMapper::_mappingNodeSize)
+        .Field("_routePointSize", &RouteMapper::_routePointSize)
+        .Field("_altRoutePointSize", &RouteMapper::_altRoutePointSize)
         .Event("OnAddedRoute", &RouteMapper::OnAddedRoute)
         .Event("OnRemovedRoute", &RouteMapper::OnRemovedRoute);
 }
@@ -306,6 +319,44 @@ void RouteMapper::UpdateRoute(bool isBited) {
     }
     TurnNodes(isBited);
     ApplyPoses();
+    if (DebugCheck::DebugOption::ShowGizmos()) DrawGizmos();
+}
+
+void RouteMapper::DrawGizmos() const {
+    const auto drawPolyline = [](std::span<const RoutePoint> points, float size, auto colorAt, const Color& line) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            Gizmos::Point(points[i].Position, size, colorAt(i));
+            if (i > 0) Gizmos::Line(points[i - 1].Position, points[i].Position, line);
+        }
+    };
+    if (_showRoutes) {
+        drawPolyline(
+            _routePoints, _routePointSize,
+            [&](std::size_t i) {
+                return _routePointColors.empty() ? _routeLineColor : _routePointColors[i % _routePointColors.size()];
+            },
+            _routeLineColor);
+        if (_altRoute) {
+            drawPolyline(
+                _altRoutePoints, _altRoutePointSize, [&](std::size_t) { return _altRoutePointColor; },
+                _altRouteLineColor);
+        }
+    }
+    for (std::size_t i = 0; i < _mappingNodes.size(); ++i) {
+        const RouteNode& node = *_mappingNodes[i];
+        const Transform& place = node.GetTransform();
+        if (_showNodes) {
+            Gizmos::Point(place.Position(), _mappingNodeSize, _mappingNodeColor);
+            // The joints between neighbouring nodes, as the bones are jointed.
+            if (i > 0) Gizmos::Line(_mappingNodes[i - 1]->GetTransform().Position(), place.Position(), _jointLineColor);
+        }
+        if (node.ShowGizmos) {
+            const float length = 4.0f * _mappingNodeSize;
+            Gizmos::Line(place.Position(), place.Position() + place.Right() * length, kRed);
+            Gizmos::Line(place.Position(), place.Position() + place.Up() * length, kGreen);
+            Gizmos::Line(place.Position(), place.Position() + place.Forward() * length, kBlue);
+        }
+    }
 }
 
 void RouteMapper::PlaceNodes(std::span<const RoutePoint> points, float length, std::vector<NodeData>& nodeData) {

@@ -91,11 +91,24 @@ private:
     void PlaceNodes(std::span<const RoutePoint> points, float length, std::vector<NodeData>& nodeData);
     void TurnNodes(bool isBited);
     void ApplyPoses();
+    void DrawGizmos() const;
 
     engine::Ref<engine::Transform> _root;
     engine::Ref<engine::Transform> _reticleTrans;
     int _routePrecision = 30;
     bool _showAxis = false;
+    // The developer's drawings, shown while the debug option is on.
+    bool _showRoutes = false;
+    bool _showNodes = false;
+    engine::Color _mappingNodeColor = engine::kGreen;
+    engine::Color _routeLineColor = engine::kRed;
+    engine::Color _altRouteLineColor = engine::kBlue;
+    std::vector<engine::Color> _routePointColors{engine::kCyan};  ///< Taken in turn along the route.
+    engine::Color _altRoutePointColor = engine::kRed;
+    engine::Color _jointLineColor = engine::kMagenta;
+    float _mappingNodeSize = 0.02f;    ///< world units
+    float _routePointSize = 0.01f;     ///< world units
+    float _altRoutePointSize = 0.01f;  ///< world units
 
     std::int64_t _cachedFrameCount = -1;
     float _cachedRouteLength = 0.0f;

@@ -5,6 +5,7 @@
 #include "engine/physics/Joint.h"
 #include "foundation/behaviours/SyncTransform.h"
 #include "snake/pointer/SnakePointer.h"
+#include "snake/routes/CurveGizmo.h"
 #include "snake/routes/CurveRoutes.h"
 
 using namespace engine;
@@ -41,7 +42,11 @@ void BiteTension::Describe(Schema<BiteTension>& schema) {
         .Required("_controlPointTail", &BiteTension::_controlPointTail)
         .Required("_oppositeContorlPoint", &BiteTension::_oppositeContorlPoint)
         .Required("_fixControlPoint", &BiteTension::_fixControlPoint)
-        .Field("_snakePointer", &BiteTension::_snakePointer);
+        .Field("_snakePointer", &BiteTension::_snakePointer)
+        .Field("_showGizmos", &BiteTension::_showGizmos)
+        .Field("_controlLineColor", &BiteTension::_controlLineColor)
+        .Field("_bezierPointColor", &BiteTension::_bezierPointColor)
+        .Field("_controlPointColor", &BiteTension::_controlPointColor);
 }
 
 BiteTension::BiteTension() = default;
@@ -61,14 +66,24 @@ void BiteTension::Initialize() {
     if (_initialized) return;
     _initialized = true;
     _initialBitePointScale = _bitePointTrans->LocalScale();
-    const Ref<RouteControlPoint> controlPoints[] = {_controlPointHead, _fixControlPoint, _oppositeContorlPoint,
-                                                    _controlPointTop, _jointTailTrans};
-    _tensionBezierRoute = std::make_unique<BezierRoute>(controlPoints);
+    _tensionBezierRoute = std::make_unique<BezierRoute>(ControlPoints());
+}
+
+std::array<Ref<RouteControlPoint>, 5> BiteTension::ControlPoints() const {
+    return {_controlPointHead, _fixControlPoint, _oppositeContorlPoint, _controlPointTop, _jointTailTrans};
 }
 
 Route& BiteTension::GetRoute() {
     if (!_tensionBezierRoute) throw std::logic_error("the bite tension has not been initialised");
     return *_tensionBezierRoute;
+}
+
+void BiteTension::LateUpdate() {
+    if (!_showGizmos || !_tensionBezierRoute) return;
+    const CurveGizmo look{.controlLineColor = _controlLineColor,
+                          .bezierPointColor = _bezierPointColor,
+                          .controlPointColor = _controlPointColor};
+    look.Draw(ControlPoints(), *_tensionBezierRoute);
 }
 
 void BiteTension::SetRequestRotation(const Quat& rotation) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -75,7 +76,10 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
+    void LateUpdate() override;
     void DisconnectAnchor();
+    /// The tension curve's, in curve order.
+    std::array<engine::Ref<RouteControlPoint>, 5> ControlPoints() const;
     engine::Routine MoveHeadBack();
 
     engine::Ref<engine::Transform> _jointHeadTrans;
@@ -92,6 +96,11 @@ private:
     engine::Ref<RouteControlPoint> _oppositeContorlPoint;
     engine::Ref<RouteControlPoint> _fixControlPoint;
     engine::Ref<SnakePointer> _snakePointer;
+    // The developer's drawing of the tension curve, while the debug option is on.
+    bool _showGizmos = true;
+    engine::Color _controlLineColor = engine::kRed;
+    engine::Color _bezierPointColor = engine::kGreen;
+    engine::Color _controlPointColor = engine::kBlue;
 
     BiteTentionJointType _jointType = BiteTentionJointType::LockPositionAndRotation;
     bool _initialized = false;

@@ -135,6 +135,16 @@ void UseFlyMode::OnChanged(bool on) {
     DebugOption::SetUseFlyMode(on);
 }
 
+void ShowGizmos::OnCreate() {
+    _toggle = &RequireComponent<Toggle>();
+    _toggle->SetOn(DebugOption::ShowGizmos());
+    _toggle->OnValueChanged.Add(this, &ShowGizmos::OnChanged);
+}
+
+void ShowGizmos::OnChanged(bool on) {
+    DebugOption::SetShowGizmos(on);
+}
+
 void UseInterruptionPoint::OnCreate() {
     _toggle = &RequireComponent<Toggle>();
     _toggle->SetOn(DebugOption::LoadNeedsInterruptionPoint() == 1);

@@ -99,6 +99,15 @@ private:
     engine::Ref<engine::Toggle> _toggle;
 };
 
+/// Has the developer's drawings of routes, curves and sight drawn over the picture while it is on.
+class ShowGizmos : public engine::Component {
+private:
+    void OnCreate() override;
+    void OnChanged(bool on);
+
+    engine::Ref<engine::Toggle> _toggle;
+};
+
 /// The stored switch of whether a stage needs its interruption point.
 class UseInterruptionPoint : public engine::Component {
 private:

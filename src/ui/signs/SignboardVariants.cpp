@@ -99,7 +99,7 @@ void TreasureSignboard::Describe(Schema<TreasureSignboard>& schema) {
 
 void TreasureSignboard::SwitchText() {
     if (!_collectedTreasure) {
-        Log::Error("{} has no treasure display of its own", GetObject().Name());
+        Log::Error("{}に対応するCollected Treasureが設定されていません。", GetObject().Name());
         return;
     }
     UpdateStringKeyList(_collectedTreasure->IsComplete() ? _completedStringKeyList : _uncompletedStringKeyList);

@@ -2,6 +2,7 @@
 #include "core/player/Player.h"
 #include "core/save/AutoSaveManager.h"
 #include "core/stage/SceneChangers.h"
+#include "core/stage/SceneLighting.h"
 #include "core/stage/StageMapMasterData.h"
 #include "core/stage/TimeManager.h"
 #include "engine/platform/FileQueue.h"
@@ -178,6 +179,28 @@ TEST_F(StageTest, StoredLightingIsImposedAtStart) {
     Step();
     EXPECT_FALSE(Environment::Get().fog);
     EXPECT_EQ(Environment::Get().fogEnd, 77.0f);
+}
+
+TEST_F(StageTest, ALightingRecordTakesInTheReflectionsHaloAndFlareButAppliesOnlyFogAmbienceAndSky) {
+    Environment& environment = Environment::Get();
+    environment.haloStrength = 0.9f;
+    environment.reflectionBounces = 3;
+    environment.fogEnd = 120.0f;
+    SceneLightingData::RenderSettingsData record;
+    record.LoadFromRenderSettings();
+    EXPECT_EQ(record.haloStrength, 0.9f);
+    EXPECT_EQ(record.reflectionBounces, 3);
+    EXPECT_EQ(record.fogEndDistance, 120.0f);
+
+    record.haloStrength = 0.1f;
+    record.reflectionBounces = 5;
+    record.fogEndDistance = 60.0f;
+    record.ambientIntensity = 0.5f;
+    record.ApplyToScene();
+    EXPECT_EQ(environment.fogEnd, 60.0f);
+    EXPECT_EQ(environment.ambientIntensity, 0.5f);
+    EXPECT_EQ(environment.haloStrength, 0.9f);
+    EXPECT_EQ(environment.reflectionBounces, 3);
 }
 
 TEST(AnalyticsTest, KeysGiveTheirNumbers) {

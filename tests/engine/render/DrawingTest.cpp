@@ -177,6 +177,21 @@ TEST_F(DrawingTest, WithNoCameraOnlyThisFramesScreenImagesShow) {
     EXPECT_THAT(At(0.4f, 0.4f), IsColor(0, 0, 0));
 }
 
+TEST_F(DrawingTest, TheDevelopersLinesShowInTheirColoursForOneFrameInOneDraw) {
+    Graphics::Get().DrawLine({-2, 0, 5}, {2, 0, 5}, {1, 0, 0}, 0.2f);
+    Graphics::Get().DrawLine({0, -1, 5}, {0, -1, 9}, {0, 1, 0}, 0.2f);  // seen end on: still a ribbon
+    Shoot();
+    EXPECT_THAT(At({1.5f, 0, 5}), IsColor(1, 0, 0));
+    EXPECT_THAT(At({1.5f, 0.3f, 5}), IsColor(0, 0, 0));
+    EXPECT_THAT(At({0, -1, 6}), IsColor(0, 1, 0));
+    EXPECT_EQ(Graphics::Get().Stats().drawCalls, 1);
+
+    Step();
+    Shoot();
+    EXPECT_THAT(At({1.5f, 0, 5}), IsColor(0, 0, 0));
+    EXPECT_EQ(Graphics::Get().Stats().drawCalls, 0);
+}
+
 TEST_F(DrawingTest, EveryShippedMaterialDrawsSomething) {
     Load("[{name: Sample, position: [0, 0, 2], components: {MeshRenderer: {mesh: Quad}}}]");
     Renderer& sample = Get<Renderer>("Sample");
