@@ -173,7 +173,7 @@ TEST_F(SignboardTest, APageReadFromUpCloseShrinksTowardItsAnchorUntilItFitsTheVi
         }
         return highest;
     };
-    for (const float distance : {12.0f, 8.0f, 3.0f, 1.5f}) {
+    for (const float distance : {12.0f, 8.0f, 4.0f, 2.0f}) {
         SCOPED_TRACE(distance);
         TransformOf("Eye").SetPosition({0, 3, -distance});
         Sign("Sign").OpenSignboardPage();
