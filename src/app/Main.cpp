@@ -38,6 +38,7 @@ void Play(const Options& options) {
     settings.verbose = options.verbose;
 
     engine::Window window("Coilreach", options.leftHanded);
+    settings.frameTime = static_cast<float>(window.FrameTime());
     app::Game game(std::move(settings), window.GetHeadset(), options.firstScene);
     if (!engine::OpenSoundDevice()) fmt::print(stderr, "coilreach: no sound device; playing in silence\n");
     window.Run(game.GetWorld());

@@ -35,7 +35,7 @@ void RegisterUi(engine::Registry& registry) {
                  QZ::Treasures::CollectedTreasurePart>();
     registry.Add<QZ::Treasures::CollectedTreasureManager>();
     registry.Add<OutGameUIController, StageIconController, StageMoveButton, StageEnterBoxController>();
-    registry.Add<StageUnlockButton, StageUnlockBoxController, ShortageBoxController>();
+    registry.Add<StageUnlockButton, StageLockedButton, StageUnlockBoxController, ShortageBoxController>();
     registry.Add<QZ::Home::HomeGimmick, QZ::Home::HomeGimmickManager, QZ::Home::ReleasedEloi,
                  QZ::Home::ReleasedEloiManager>();
     registry.Add<Tutorial, AreaTutorial, TutorialStageManager>();

@@ -28,7 +28,7 @@ TEST(KeysTest, AValueIsTheHashOfItsNameInUtf16) {
 }
 
 TEST(KeysTest, NoTwoMembersOfAFamilyShareAValue) {
-    ExpectFamily<StringKey>(425);
+    ExpectFamily<StringKey>(431);
     ExpectFamily<SoundKey>(248);
     ExpectFamily<StageKey>(11);
     ExpectFamily<EloiKey>(20);

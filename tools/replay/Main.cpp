@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -20,7 +21,7 @@ struct Options {
     fs::path dataFolder;
     fs::path statsFile;
     fs::path screenshotFolder;
-    int framesPerSecond = 60;
+    std::optional<int> framesPerSecond;
     std::uint64_t seed = 1;
     std::int64_t monkeyFrames = 0;
     bool verbose = false;
@@ -30,7 +31,7 @@ struct Options {
 void Play(const Options& options, Stats& stats) {
     const std::vector<Line> script = ReadScript(options.script);
     Playthrough::Setup setup{app::MakeSettings(options.contentFolder, options.dataFolder)};
-    setup.settings.frameTime = 1.0f / static_cast<float>(options.framesPerSecond);
+    setup.settings.frameTime = 1.0f / static_cast<float>(options.framesPerSecond.value_or(60));
     setup.settings.seed = options.seed;
     setup.settings.verbose = options.verbose;
     setup.isMeasured = !options.statsFile.empty();
@@ -46,6 +47,18 @@ void Play(const Options& options, Stats& stats) {
         throw std::runtime_error(fmt::format("the monkey, in frame {}: {}", game.Frames(), failure.what()));
     }
     game.Quit();
+}
+
+/// Random play also tries the frame rates of other displays: each seed picks its own, the same every time.
+int MonkeyFramesPerSecond(std::uint64_t seed) {
+    constexpr int kSlowest = 30;
+    constexpr int kFastest = 144;
+    // One round of a splitmix generator, so that neighbouring seeds pick rates far apart.
+    std::uint64_t mixed = seed + 0x9e3779b97f4a7c15ull;
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9ull;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebull;
+    mixed ^= mixed >> 31;
+    return kSlowest + static_cast<int>(mixed % (kFastest - kSlowest + 1));
 }
 
 }  // namespace
@@ -68,6 +81,11 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--desk", options.atDesk, "Play with the mouse and keys, and check what the view shows");
     commandLine.add_flag("--verbose", options.verbose, "Keep the debug log on");
     CLI11_PARSE(commandLine, argc, argv);
+    if (options.monkeyFrames > 0 && !options.framesPerSecond) {
+        options.framesPerSecond = MonkeyFramesPerSecond(options.seed);
+        fmt::print("{} frames a second\n", *options.framesPerSecond);
+        std::fflush(stdout);
+    }
 
     std::optional<engine::TemporaryFolder> emptyFolder;
     Stats stats;

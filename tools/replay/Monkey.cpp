@@ -24,7 +24,7 @@ constexpr float kLongestLock = 180.0f;  ///< seconds
 // Memory settles during the first half of a long run, and must not grow in the second.
 constexpr std::int64_t kShortestMemoryCheck = 100'000;  ///< frames
 constexpr double kMostMemoryGrowth = 16.0;              ///< MiB
-constexpr std::int64_t kSettlingFrames = 600;           ///< after a first visit to a place
+constexpr double kSettlingTime = 10.0;                  ///< seconds after a first visit to a place
 constexpr std::int64_t kFramesPerMeasure = 60;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // A sanitizer holds freed memory back, and grows for a long time by itself.
@@ -72,7 +72,8 @@ std::vector<Ref<Object>> TargetsInReach() {
 
 void Monkey::Play(std::int64_t frames) {
     const std::int64_t end = _game.Frames() + frames;
-    MemoryWatch memory(_game.Frames() + frames / 2, kSettlingFrames);
+    const auto settlingFrames = static_cast<std::int64_t>(kSettlingTime / World::Current().Settings().frameTime);
+    MemoryWatch memory(_game.Frames() + frames / 2, settlingFrames);
     const Fact ready = GameFacts().at("ready");
     float lastReady = Time::UnscaledNow();
     std::int64_t nextMeasure = 0;

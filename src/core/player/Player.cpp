@@ -108,8 +108,12 @@ void Player::Start() {
 
 void Player::Update() {
     if (!DebugCheck::DebugOption::UseFlyMode()) return;
+    const float before = _velocity;
     _velocity = VRHandController::LongClickDown() ? _velocity + _acceraration * Time::Delta() : 0.0f;
-    if (_velocity > 0.0f) MoveToImmediate(GetTransform().Position() + _camera->GetTransform().Forward() * _velocity);
+    // The speed is in units a standard frame; the mean of the frame's two speeds keeps the distance the same at any
+    // frame rate.
+    const float step = 0.5f * (before + _velocity) * Time::Delta() / kStandardFrameTime;
+    if (_velocity > 0.0f) MoveToImmediate(GetTransform().Position() + _camera->GetTransform().Forward() * step);
 }
 
 void Player::OnDestroy() {

@@ -90,7 +90,7 @@ private:
     engine::Ref<Tuvesk::Vuvorire::Utility::Fade> _fade;
     Tuvesk::Vuvorire::Utility::Fader _fader;
     int _fadeNumber = 0;
-    float _velocity = 0.0f;  ///< of the fly mode, in units per frame
+    float _velocity = 0.0f;  ///< of the fly mode, in units a standard frame of 1/60 s
     bool _isStartFade = false;
     bool _isPlaced = false;
     bool _isMovePending = false;

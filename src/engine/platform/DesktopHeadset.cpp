@@ -1,6 +1,9 @@
 #include "engine/platform/DesktopHeadset.h"
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
@@ -11,11 +14,11 @@ constexpr float kPlanePerCount = 0.0016f;
 constexpr float kSteepestLook = 75.0f;
 
 /// Mouse counts that a push past the side must outlast before the view turns, and the part of a push that lasts into
-/// the next frame: leaning on the side by chance, or slowly, turns nothing.
+/// the next standard frame: leaning on the side by chance, or slowly, turns nothing.
 constexpr float kPushResistance = 60.0f;
 constexpr float kPushFading = 0.85f;
 
-// The part of the remaining way that is covered in each frame.
+// The part of the remaining way that is covered in each standard frame of 1/60 s.
 constexpr float kHeadEasing = 0.2f;
 /// Evens out a mouse that reports less often than frames run, which would shake whatever is being pulled.
 constexpr float kHandEasing = 0.6f;
@@ -35,6 +38,11 @@ Vec2 ViewEdge() {
     const Camera* camera = Camera::Main();
     return camera != nullptr ? Vec2(camera->Aspect(), 1.0f) * std::tan(0.5f * camera->FieldOfView() * kDegToRad)
                              : kUsualEdge;
+}
+
+/// The part of the remaining way that an easing of `share` a standard frame covers in this frame, at any frame rate.
+float EasingOfFrame(float share) {
+    return 1.0f - std::pow(1.0f - share, Time::UnscaledDelta() / kStandardFrameTime);
 }
 
 float Excess(float value, float limit) {
@@ -148,10 +156,10 @@ HeadsetState DesktopHeadset::Poll() {
 
 void DesktopHeadset::TurnHead() {
     const Vec2 turn(Excess(_push.x, kPushResistance), Excess(_push.y, kPushResistance));
-    _push = (_push - turn) * kPushFading;
+    _push = (_push - turn) * (1.0f - EasingOfFrame(1.0f - kPushFading));
     _headGoal += turn * kDegreesPerCount;
     _headGoal.y = Clamp(_headGoal.y, -kSteepestLook, kSteepestLook);
-    _head += (_headGoal - _head) * kHeadEasing;
+    _head += (_headGoal - _head) * EasingOfFrame(kHeadEasing);
 }
 
 void DesktopHeadset::FollowAim() {
@@ -160,12 +168,13 @@ void DesktopHeadset::FollowAim() {
     const Vec2 aim(_head.x + DeltaAngle(_head.x, std::atan2(line.x, line.z) * kRadToDeg),
                    std::asin(Clamp(-line.y, -1.0f, 1.0f)) * kRadToDeg);
     // A click must land where it was aimed.
-    _hand = ButtonOf(Control::Click).wentDown ? aim : Lerp(_hand, aim, kHandEasing);
+    _hand = ButtonOf(Control::Click).wentDown ? aim : Lerp(_hand, aim, EasingOfFrame(kHandEasing));
 }
 
 std::optional<Vec2> DesktopHeadset::Finger() {
     const bool isWheelTouching = _wheelTouchLeft > 0.0f;
-    if (isWheelTouching) _wheelTouchLeft -= kStandardFrameTime;
+    // A device keeps real time, whatever the game's time scale.
+    if (isWheelTouching) _wheelTouchLeft -= Time::UnscaledDelta();
 
     if (ButtonOf(Control::PadLeft).wentDown) return kPadCenter - kPadRightward;
     if (ButtonOf(Control::PadRight).wentDown) return kPadCenter + kPadRightward;

@@ -33,11 +33,20 @@ std::optional<Control> ControlOfKey(SDL_Scancode key) {
     }
 }
 
+/// The game steps and draws as often as the display shows a picture.
+double FrameTimeOf(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const bool isKnown = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0;
+    return FramePacer::FrameTimeOfDisplay(isKnown ? mode.refresh_rate : 0);
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, bool isLeftHanded)
     : _context(std::make_unique<GlContext>(GlContext::Kind::Desktop, title, kFirstSize)),
       _device(std::make_unique<GlDevice>()),
+      _pacer(FrameTimeOf(_context->GetWindow())),
       _headset(isLeftHanded) {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // An input method would take the keys.

@@ -21,6 +21,8 @@ public:
     ~Window();
 
     HeadsetDevice& GetHeadset() { return _headset; }
+    /// In seconds: a frame for each picture that the display shows. The world must step by it.
+    double FrameTime() const { return _pacer.FrameTime(); }
 
     /// Steps `world` in real time until it asks to quit or the window is closed. Draws are skipped to keep up.
     void Run(World& world);

@@ -22,6 +22,15 @@ void Graphics::Run(Phase phase) {
 
 DrawStats Graphics::DrawNow() {
     _stats = {};
+    struct Placed {
+        const std::vector<DrawnPlacement*>& placements;
+        explicit Placed(const std::vector<DrawnPlacement*>& all) : placements(all) {
+            for (DrawnPlacement* placement : placements) placement->BeginDraw();
+        }
+        ~Placed() {
+            for (DrawnPlacement* placement : placements) placement->EndDraw();
+        }
+    } placed(_placements);
 
     // A camera with a background paints over all that came before it.
     const auto cover = std::find_if(_cameras.rbegin(), _cameras.rend(), [](const Camera* camera) {

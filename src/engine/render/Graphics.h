@@ -21,6 +21,16 @@ struct DrawStats {
     int triangles = 0;
 };
 
+/// What is drawn elsewhere than it is, for the length of a picture.
+class DrawnPlacement {
+public:
+    virtual void BeginDraw() = 0;
+    virtual void EndDraw() = 0;
+
+protected:
+    ~DrawnPlacement() = default;
+};
+
 /// Turns the live cameras and renderers into pictures. Nothing is drawn unless someone asks; without a device the
 /// work is only counted.
 class Graphics final : public FrameSystem {
@@ -56,6 +66,10 @@ public:
     void Blit(const Texture& source, const RenderTexture& target);
 
     void Run(Phase phase) override;
+
+    /// `placement` stays until it is removed.
+    void Add(DrawnPlacement& placement) { _placements.push_back(&placement); }
+    void Remove(DrawnPlacement& placement) { std::erase(_placements, &placement); }
 
 private:
     friend class Camera;
@@ -95,6 +109,7 @@ private:
     GraphicsDevice* _device = nullptr;
     glm::ivec2 _screenSize{1280, 720};
     bool _isDrawRequested = false;
+    std::vector<DrawnPlacement*> _placements;
     DrawStats _stats;
     std::vector<Camera*> _cameras;  ///< In drawing order.
     std::vector<Renderer*> _renderers;

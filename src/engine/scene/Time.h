@@ -22,6 +22,9 @@ public:
     static float Now() { return static_cast<float>(Get()._now); }
     static float UnscaledNow() { return static_cast<float>(Get()._unscaledNow); }
     static std::int64_t FrameCount() { return Get()._frameCount; }
+    /// How far what is drawn of the simulated bodies has come from the next-to-last physics step to the last, 0 to 1.
+    /// It is 1 while every frame holds the same whole number of steps.
+    static float StepBlend() { return Get()._stepBlend; }
 
     static float Scale() { return Get()._scale; }
     /// Takes effect from the next frame.
@@ -38,6 +41,7 @@ private:
     double _now = 0.0;
     double _unscaledNow = 0.0;
     double _physicsDebt = 0.0;  ///< Scaled time that physics has not simulated yet.
+    float _stepBlend = 1.0f;
     std::int64_t _frameCount = 0;
 };
 

@@ -88,6 +88,30 @@ void Transform::MarkStale() {
     for (Transform* child : _children) child->MarkStale();
 }
 
+void Transform::BeginDrawnPose(const Vec3& position, const Quat& rotation) {
+    _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
+    _localRotation = Normalized(_parent != nullptr ? Inverse(_parent->Rotation()) * rotation : rotation);
+    MarkStaleQuietly();
+}
+
+void Transform::EndDrawnPose(const Vec3& localPosition, const Quat& localRotation) {
+    _localPosition = localPosition;
+    _localRotation = localRotation;
+    MarkStaleQuietly();
+    // Fresh again, so that the next real move tells the observers as usual.
+    RefreshTree();
+}
+
+void Transform::MarkStaleQuietly() {
+    if (std::exchange(_isStale, true)) return;
+    for (Transform* child : _children) child->MarkStaleQuietly();
+}
+
+void Transform::RefreshTree() const {
+    Refresh();
+    for (const Transform* child : _children) child->RefreshTree();
+}
+
 void Transform::NotifyReparented() {
     for (PlacementObserver* observer : _observers) observer->OnReparented();
     for (Transform* child : _children) child->NotifyReparented();

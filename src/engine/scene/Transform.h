@@ -90,6 +90,11 @@ public:
     /// The descendant at a path of names such as "Lid/Hinge", active or not.
     Ref<Transform> Find(std::string_view path) const;
 
+    /// For the length of a picture only: puts it at a world pose without telling the observers, who go on knowing the
+    /// real one. `EndDrawnPose` must put back the local pose that it had, before anything else runs.
+    void BeginDrawnPose(const Vec3& position, const Quat& rotation);
+    void EndDrawnPose(const Vec3& localPosition, const Quat& localRotation);
+
     void AddObserver(PlacementObserver& observer) { _observers.push_back(&observer); }
     void RemoveObserver(PlacementObserver& observer) { std::erase(_observers, &observer); }
 
@@ -103,6 +108,8 @@ private:
     }
     void Recompute() const;
     void MarkStale();
+    void MarkStaleQuietly();
+    void RefreshTree() const;
     void NotifyReparented();
     bool Accepts(bool isFinite) const;
     std::vector<Transform*>& Siblings() const;

@@ -1,6 +1,8 @@
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 
 #include <fmt/core.h>
@@ -102,12 +104,23 @@ void World::RunPhysicsSteps() {
     auto& time = Service<Time>();
     time._physicsDebt += time._delta;
     const float frameDelta = std::exchange(time._delta, Time::kPhysicsStep);
+    int steps = 0;
     for (; time._physicsDebt >= Time::kPhysicsStep - kStepTolerance; time._physicsDebt -= Time::kPhysicsStep) {
+        ++steps;
         Service<Lifecycle>().RunTick(Tick::Physics);
         RunSystems(Phase::PhysicsStep);
         Service<RoutineScheduler>().Run(RoutineScheduler::Moment::PhysicsStep);
     }
     time._delta = frameDelta;
+
+    // Where frames and steps fall out of time, what is drawn runs a step behind, so that it moves evenly instead of
+    // standing still in a frame with no step and leaping in the next. A stopped clock keeps the blend where it was.
+    if (frameDelta > 0.0f) {
+        const bool isEven = std::abs(time._physicsDebt) < kStepTolerance &&
+                            std::abs(frameDelta - static_cast<float>(steps) * Time::kPhysicsStep) < kStepTolerance;
+        time._stepBlend =
+            isEven ? 1.0f : std::clamp(static_cast<float>(time._physicsDebt / Time::kPhysicsStep), 0.0f, 1.0f);
+    }
 }
 
 void World::RunSystems(Phase phase) {

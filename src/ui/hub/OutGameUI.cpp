@@ -9,6 +9,7 @@
 #include "core/progress/StageDataModel.h"
 #include "core/progress/UserDataModel.h"
 #include "core/save/AutoSaveManager.h"
+#include "core/text/Captions.h"
 #include "core/windows/DialogPaper.h"
 #include "core/windows/StageTexts.h"
 #include "core/windows/UIWindowController.h"
@@ -273,6 +274,28 @@ void StageUnlockButton::UpdateContent() {
 void StageUnlockButton::OpenDialogBox() {
     _stageUnlockBoxController->Open();
     _stageUnlockBoxController->UpdateContent(_stageKey);
+}
+
+void StageLockedButton::Describe(Schema<StageLockedButton>& schema) {
+    schema.Field("_stageKey", &StageLockedButton::_stageKey)
+        .Field("_hintText", &StageLockedButton::_hintText)
+        .Field("_hintKey", &StageLockedButton::_hintKey)
+        .Field("_untilOpen", &StageLockedButton::_untilOpen);
+}
+
+void StageLockedButton::OnCreate() {
+    _button = GetComponentInChildren<Button>(Inactive::Include);
+    if (_button) _button->OnClick.Add(this, &StageLockedButton::ShowHint);
+}
+
+void StageLockedButton::UpdateContent() {
+    const StageKey previous = StageKeyDictionary::GetKey(StageKeyDictionary::GetIndex(_stageKey) - 1);
+    const bool show = !StageModel(_stageKey)->HasReleased && (_untilOpen || !StageModel(previous)->IsCleared);
+    if (GetObject().IsActive() != show) GetObject().SetActive(show);
+}
+
+void StageLockedButton::ShowHint() {
+    if (_hintText) SetCaption(*_hintText, _hintKey);
 }
 
 void StageUnlockBoxController::Describe(Schema<StageUnlockBoxController>& schema) {

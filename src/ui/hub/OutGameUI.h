@@ -6,6 +6,7 @@
 #include "foundation/singletons/SingletonMonoBehavior.h"
 #include "keys/SceneDef.h"
 #include "keys/StageKey.h"
+#include "keys/StringKey.h"
 
 namespace engine {
 class Animator;
@@ -155,6 +156,27 @@ private:
     engine::Ref<StageUnlockBoxController> _stageUnlockBoxController;
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::Text> _text;
+};
+
+/// A stage whose stage before is still to be cleared: its row names the island, and a click on it writes on the
+/// board's line what opens it, as the row alone would only look dead.
+class StageLockedButton : public engine::Component, public IUpdatableContent {
+public:
+    static void Describe(engine::Schema<StageLockedButton>& schema);
+
+    void UpdateContent();
+    void OnUpdate() override { UpdateContent(); }
+    void ShowHint();
+
+private:
+    void OnCreate() override;
+    void Start() override { UpdateContent(); }
+
+    StageKey _stageKey = StageKey::NoSet;
+    engine::Ref<engine::Text> _hintText;  ///< the board's line, which the rows share
+    StringKey _hintKey = StringKey::UI_STAGE_LOCKED;
+    bool _untilOpen = false;  ///< for a stage that no price opens: shown until it is open
+    engine::Ref<engine::Button> _button;
 };
 
 /// Pays a stage's price from the crystals held, opens it and saves; with too few, hands its paper to the shortage box.

@@ -177,7 +177,9 @@ void PlayerIconController::AdjustPlayerIconOnMap() {
 }
 
 void FastTravelButton::Describe(Schema<FastTravelButton>& schema) {
-    schema.Field("_dialogBox", &FastTravelButton::_dialogBox).Required("_key", &FastTravelButton::_key);
+    schema.Field("_dialogBox", &FastTravelButton::_dialogBox)
+        .Required("_key", &FastTravelButton::_key)
+        .Field("_chosenMark", &FastTravelButton::_chosenMark);
 }
 
 std::shared_ptr<FastTravelModel> FastTravelButton::FastTravelModel() const {
@@ -207,6 +209,14 @@ void FastTravelButton::ConfirmDoFastTravel() {
     _dialogBox->SetText(SystemManager::Instance()->String().GetMessage(StringKey::MENU_TRAVEL));
     _dialogBox->Open();
     _dialogBox->OnDecide.Add(this, &FastTravelButton::DoFastTravel);
+    if (_chosenMark) _chosenMark->SetActive(true);
+    _isAsking = true;
+}
+
+void FastTravelButton::LateUpdate() {
+    if (!_isAsking || _dialogBox->IsOpen()) return;
+    _isAsking = false;
+    if (_chosenMark) _chosenMark->SetActive(false);
 }
 
 void FastTravelButton::DoFastTravel() {

@@ -147,6 +147,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     engine::Routine TravelInStage();
     engine::Routine TravelToStage(std::string sceneName);
     void CloseDialogAndMenu();
@@ -156,6 +157,9 @@ private:
     engine::Ref<engine::Button> _button;
     engine::Ref<InGameUIController> _ingameUIController;
     bool _isListeningMoveEnd = false;
+    /// Shown while the dialog asks about this point, so that "this mushroom" is the one marked on the map.
+    engine::Ref<engine::Object> _chosenMark;
+    bool _isAsking = false;
 };
 
 }  // namespace QZ::UI

@@ -148,6 +148,22 @@ TEST_F(PlayerTest, ALongClickFliesOnlyInFlyMode) {
     EXPECT_THAT(RigPosition(), IsNear({5.05f, 0, 0}, 0.1f));
 }
 
+TEST_F(PlayerTest, FlyingGoesAsFarInASecondAtEveryFrameRate) {
+    for (const int rate : {30, 60, 72, 120, 144}) {
+        SCOPED_TRACE(rate);
+        settings.frameTime = 1.0f / static_cast<float>(rate);
+        RestartGame();
+        Arrive();
+        QZ::DebugCheck::DebugOption::SetUseFlyMode(true);
+        headset.state.click = true;
+        StepSeconds(2.0f);
+        headset.state.click = false;
+        Step();
+        // It rests for the long click's second, then goes three units in the next, give or take a frame of waiting.
+        EXPECT_THAT(RigPosition(), IsNear({5, 0, 0}, 0.25f));
+    }
+}
+
 TEST_F(PlayerTest, AFastTravelPointIsPaidForOnceAndStaysOpen) {
     Arrive();
     const auto model = Get<FastTravelPoint>("Mushroom").GetFastTravelModel();

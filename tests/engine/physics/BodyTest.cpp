@@ -1,4 +1,7 @@
 #include "engine/physics/PhysicsTest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -82,6 +85,66 @@ TEST_F(BodyTest, MovingAnAncestorTeleportsItButABodyAboveDoesNotCarryIt) {
     EXPECT_EQ(Physics::Raycast({{3, 9, 10}, -kUp})->collider, &Get<Collider>("Inner"));
     Step();
     EXPECT_THAT(PositionOf("Outer"), IsNear({0, 0.5f, 10}, 0.02f));
+}
+
+TEST_F(BodyTest, AFallingBodyIsDrawnBetweenItsLastTwoStepsAndAWarpAtOnce) {
+    for (const int rate : {60, 90, 120, 144}) {
+        SCOPED_TRACE(rate);
+        settings.frameTime = 1.0f / static_cast<float>(rate);
+        Restart();
+        Load(R"(
+- {name: Eye, position: [0, 20, -100], components: {Camera: }}
+- name: Ball
+  position: [0, 20, 0]
+  components: {Body: {angularDrag: 0}, SphereCollider: , MeshRenderer: {mesh: Cube}}
+  children: [{name: Shell, position: [0, 1, 0], components: {MeshRenderer: {mesh: Cube}}}]
+)");
+        Body& ball = BodyOf("Ball");
+        ball.SetAngularVelocity({0, 0, 1});
+        Vec3 drawn;
+        Vec3 drawnShell;
+        Get<Renderer>("Ball").OnWillRender.Add([&](Camera&) {
+            drawn = PositionOf("Ball");
+            drawnShell = PositionOf("Shell");
+        });
+        const auto draw = [&] {
+            const Vec3 real = PositionOf("Ball");
+            const Quat turn = TransformOf("Ball").Rotation();
+            Graphics::Get().DrawNow();
+            EXPECT_EQ(PositionOf("Ball"), real) << "the simulation must go on from the real pose";
+            EXPECT_EQ(TransformOf("Ball").Rotation(), turn);
+            return drawn.y;
+        };
+
+        Step(10);
+        std::optional<float> before;  // the height of the next-to-last step, once a step has been seen
+        float last = PositionOf("Ball").y;
+        float lastDrawn = draw();
+        for (int frame = 0; frame < 12; ++frame) {
+            Step();
+            if (PositionOf("Ball").y != last) before = std::exchange(last, PositionOf("Ball").y);
+            const float now = draw();
+            if (rate == 60) {
+                EXPECT_EQ(now, last);
+            } else {
+                EXPECT_LT(now, lastDrawn) << "no frame may stand still";
+                if (before) {
+                    EXPECT_LE(now, *before);
+                }
+                EXPECT_GE(now, last);
+            }
+            lastDrawn = now;
+        }
+        // What the children draw goes with their body.
+        EXPECT_NEAR(Distance(drawnShell, drawn), 1.0f, 1e-4f);
+
+        TransformOf("Ball").SetPosition({0, 50, 0});
+        draw();
+        EXPECT_THAT(drawn, IsNear({0, 50, 0})) << "a warp after the step";
+        Step();
+        draw();
+        EXPECT_GT(drawn.y, 49.9f) << "a warp before the step";
+    }
 }
 
 TEST_F(BodyTest, CollidersFollowTheHierarchyIntoAndOutOfACompound) {

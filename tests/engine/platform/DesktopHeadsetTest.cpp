@@ -155,20 +155,62 @@ TEST_F(DesktopHeadsetTest, OneNotchOfTheWheelTouchesLongEnoughToScroll) {
     EXPECT_FALSE(input.Touch().held);
 }
 
+TEST_F(DesktopHeadsetTest, APushAndAWheelNotchLastAsLongInSecondsAtEveryFrameRate) {
+    std::optional<float> standardYaw;
+    for (const int rate : {60, 30, 90, 144}) {
+        SCOPED_TRACE(rate);
+        settings.frameTime = 1.0f / static_cast<float>(rate);
+        Restart();
+        Load("[{name: Eye, components: {Camera: , HeadTracker: }}]");
+        Headset& headset = Headset::Get();
+        headset.Connect(&desktop);
+        desktop.FaceForward();
+        // Out to the side at 300 counts a second, then on past it at 2,400 for half a second, then still for a second.
+        const auto move = [&](float countsPerSecond, float seconds) {
+            for (float time = 0.0f; time < seconds - 1e-4f; time += settings.frameTime) {
+                desktop.MoveMouse({countsPerSecond * settings.frameTime, 0.0f});
+                Step();
+            }
+        };
+        move(300.0f, 2.5f);
+        move(2400.0f, 0.5f);
+        move(0.0f, 1.0f);
+        const float yaw = DeltaAngle(0.0f, EulerAngles(headset.HeadRotation()).y);
+        if (!standardYaw) standardYaw = yaw;
+        EXPECT_GT(yaw, 20.0f);
+        EXPECT_NEAR(yaw, *standardYaw, 0.1f * *standardYaw);
+
+        desktop.TurnWheel(1);
+        float touched = 0.0f;
+        for (int frame = 0; frame < 2 * rate; ++frame) {
+            Step();
+            if (headset.Touch().held) touched += settings.frameTime;
+        }
+        EXPECT_NEAR(touched, 0.4f, settings.frameTime + 1e-4f);
+    }
+}
+
 TEST(FramePacerTest, TheGameKeepsItsSpeedOnAnyDisplay) {
-    for (const int rate : {12, 25, 30, 50, 75, 144}) {
-        FramePacer pacer;
-        int frames = 0;
-        for (int draw = 0; draw < 10 * rate; ++draw) frames += pacer.FramesDue(1.0 / rate);
-        EXPECT_NEAR(frames, 600, 1) << rate;
-        EXPECT_EQ(pacer.HasFallenBehind(), rate <= 30) << rate;
+    // The frame comes from the display's rate; a slow driver draws less often than that.
+    for (const int display : {0, 20, 60, 144, 240, 500}) {
+        const double frameTime = FramePacer::FrameTimeOfDisplay(display);
+        const int framesPerSecond = static_cast<int>(std::round(1.0 / frameTime));
+        EXPECT_EQ(framesPerSecond, display == 0 ? 60 : std::clamp(display, 30, 240)) << display;
+        for (const int rate : {12, 25, 30, 50, 75, 144}) {
+            if (rate > framesPerSecond) continue;
+            FramePacer pacer(frameTime);
+            int frames = 0;
+            for (int draw = 0; draw < 10 * rate; ++draw) frames += pacer.FramesDue(1.0 / rate);
+            EXPECT_NEAR(frames, 10 * framesPerSecond, 1) << display << " " << rate;
+            EXPECT_EQ(pacer.HasFallenBehind(), rate * 60 < framesPerSecond * 36) << display << " " << rate;
+        }
     }
 }
 
 TEST(FramePacerTest, JitterNeverDoublesAFrameAndAStallIsNotCaughtUp) {
     FramePacer pacer;
     for (int draw = 0; draw < 3000; ++draw) ASSERT_EQ(pacer.FramesDue(1 / 59.94 + (draw % 2 == 0 ? 0.001 : -0.001)), 1);
-    EXPECT_EQ(pacer.FramesDue(5.0), FramePacer::kMostFramesPerDraw);
+    EXPECT_EQ(pacer.FramesDue(5.0), pacer.MostFramesPerDraw());
     EXPECT_EQ(pacer.FramesDue(1 / 60.0), 1);
     EXPECT_FALSE(pacer.HasFallenBehind());
 }

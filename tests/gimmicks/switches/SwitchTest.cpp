@@ -90,4 +90,37 @@ TEST_F(SwitchTest, NothingLiftsTheCapAboveItsRest) {
     EXPECT_LE(TransformOf("Cap").Position().y, 1.1f + 1e-4f);
 }
 
+/// The stage's own switch and floating crate: wherever a crate comes to rest on the cap a player sees, it holds the
+/// switch.
+TEST_F(GameTest, ACrateRestingAnywhereOnTheShippedSwitchHoldsIt) {
+    struct Case {
+        const char* where;
+        Vec3 at;     ///< from the switch's middle
+        float roll;  ///< degrees about z
+    };
+    const Case cases[] = {{"in the middle", {0, 1.4f, 0}, 0},
+                          {"half a unit off", {0.5f, 1.4f, 0}, 0},
+                          {"out to the cap's rim", {0.8f, 1.4f, -0.5f}, 0},
+                          {"a unit off, over the edge of the glyph", {0.7f, 1.4f, 0.7f}, 0},
+                          {"tilted as it was let go", {-0.6f, 1.6f, 0.3f}, 25}};
+    std::string scene =
+        "- {name: Ground, layer: Ground, position: [0, -1, 0], scale: [100, 2, 20], components: {BoxCollider: }}\n";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        scene += fmt::format(R"(
+- template: templates/puzzles/floor-switch
+  position: [{0}, 0, 0]
+  components: {{SwitchGimmick: {{OnTrigger: On{1}:SetActive(true), OnUntrigger: On{1}:SetActive(false)}}}}
+- {{name: On{1}, active: false}}
+- {{name: Crate{1}, template: templates/items/float-crate, position: [{2}, {3}, {4}], rotation: [{5}, 0, 0]}}
+)",
+                             10.0f * i, i, 10.0f * i + c.at.x, c.at.y, c.at.z, c.roll);
+    }
+    Load(scene);
+    StepSeconds(3);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_TRUE(Find(fmt::format("On{}", i)).IsActive()) << cases[i].where;
+    }
+}
+
 }  // namespace

@@ -103,6 +103,55 @@ TEST_F(OutGameUITest, AnUnlockButtonShowsOnlyOnceTheStageBeforeIsClearedAndUntil
     EXPECT_FALSE(Shows("Dunes/Unlock"));
 }
 
+// Every row shows one of its three faces as the player goes on, and each of them names its island.
+TEST_F(OutGameUITest, EachRowNamesItsIslandWhetherOpenPricedOrGreyedAndAGreyedOneSaysWhatOpensIt) {
+    Set(StageKey::ST01, true, true);
+    Set(StageKey::ST02, true, true);
+    LoadHome();
+    const auto face = [this](std::string_view row) {
+        const std::string path(row);
+        return std::string(Shows(path + "/Enter") ? "enter" : "") + (Shows(path + "/Unlock") ? "price" : "") +
+               (Shows(path + "/Locked") ? "greyed" : "");
+    };
+    EXPECT_EQ(face("Meadow"), "enter");
+    EXPECT_EQ(face("Fernshade"), "price");
+    EXPECT_EQ(face("Dunes"), "greyed");
+    EXPECT_EQ(face("Keep"), "greyed");
+    EXPECT_EQ(Get<Text>("Fernshade/Unlock/IslandName").GetText(), Hub().String().GetMessage(StringKey::STAGE3_NAME));
+    EXPECT_EQ(Get<Text>("Dunes/Locked/Label").GetText(), Hub().String().GetMessage(StringKey::STAGE4_NAME));
+
+    EXPECT_EQ(Get<Text>("Stages/Hint").GetText(), "");
+    Get<Button>("Dunes/Locked").Click();
+    EXPECT_EQ(Get<Text>("Stages/Hint").GetText(), Hub().String().GetMessage(StringKey::UI_STAGE_LOCKED));
+
+    Set(StageKey::ST03, true, true);
+    SetCrystals(1);
+    StepSeconds(1.6f);  // the way in shows after its opening performance
+    EXPECT_EQ(face("Fernshade"), "enter");
+    EXPECT_EQ(face("Dunes"), "price");
+    EXPECT_EQ(face("Mistfall"), "greyed");
+}
+
+// The meadow has no price: until the ferry opens it, its row is greyed and says who does, on the line that the rows
+// share.
+TEST_F(OutGameUITest, TheMeadowIsGreyedUntilTheFerryOpensItAndItsRowSendsThePlayerThere) {
+    Set(StageKey::ST01, true, true);
+    Set(StageKey::ST02, false, false);
+    LoadHome();
+    EXPECT_TRUE(Shows("Meadow/Locked"));
+    EXPECT_FALSE(Shows("Meadow/Unlock"));
+    const auto& hint = Get<Text>("Stages/Hint");
+    Get<Button>("Meadow/Locked").Click();
+    EXPECT_EQ(hint.GetText(), Hub().String().GetMessage(StringKey::UI_STAGE_LOCKED_FERRY));
+    Get<Button>("Fernshade/Locked").Click();
+    EXPECT_EQ(hint.GetText(), Hub().String().GetMessage(StringKey::UI_STAGE_LOCKED));
+
+    Set(StageKey::ST02, false, true);
+    SetCrystals(1);
+    Step();
+    EXPECT_FALSE(Shows("Meadow/Locked"));
+}
+
 TEST_F(OutGameUITest, TooFewCrystalsTakeNothingAndTheExactPriceOpensTheStageWithOnePerformance) {
     Set(StageKey::ST02, true, true);
     LoadHome();
@@ -111,6 +160,7 @@ TEST_F(OutGameUITest, TooFewCrystalsTakeNothingAndTheExactPriceOpensTheStageWith
 
     SetCrystals(price - 1);
     Step();
+    EXPECT_EQ(Get<Text>("Stages/Held/Got").GetText(), std::to_string(price - 1));  // beside the price it pays
     Get<Button>("Fernshade/Unlock").Click();
     EXPECT_EQ(Get<Text>("UnlockBox/Price").GetText(), std::to_string(price));
     StepSeconds(0.5f);
@@ -133,6 +183,7 @@ TEST_F(OutGameUITest, TooFewCrystalsTakeNothingAndTheExactPriceOpensTheStageWith
     EXPECT_EQ(Crystals(), 0);
     EXPECT_TRUE(Stage(StageKey::ST03)->HasReleased);
     EXPECT_EQ(AutoSaveManager::Instance()->RequestCount(), saves + 1);
+    EXPECT_EQ(Get<Text>("Stages/Held/Got").GetText(), "0");
     StepSeconds(0.5f);  // the refresh of the next frame, while the button is still hidden
     EXPECT_FALSE(Shows("Fernshade/Unlock"));
     EXPECT_FALSE(Shows("Fernshade/Enter"));

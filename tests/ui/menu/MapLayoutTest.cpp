@@ -80,7 +80,7 @@ TEST_F(MapLayoutTest, FollowsTheOffsetsUntilDisconnectedAndThenKeepsItsButtons) 
     EXPECT_FALSE(landing->IsActiveSelf());
     Step();
     EXPECT_FALSE(landing);
-    EXPECT_EQ(TransformOf("MistfallMap").Children().size(), 9u);  // the turn and the eight buttons
+    EXPECT_EQ(TransformOf("MistfallMap").Children().size(), 10u);  // the legend, the turn and the eight buttons
 
     Layout().Disconnect();
     EXPECT_TRUE(Layout().FastTravelPoints().empty());

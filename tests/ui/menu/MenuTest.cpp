@@ -299,4 +299,22 @@ TEST_F(MenuTest, EscapeAsksOnTheGamesOwnBoxBeforeTheViewAndTheRingAimsAtItsButto
     }
 }
 
+TEST_F(MenuTest, TheMushroomAskedAboutIsMarkedOnTheMapUntilTheQuestionIsAnswered) {
+    BeginWithMenu();
+    Stages().GetCurrentStageModel();
+    const auto point = ModelAllocator::GetOrCreateModel<FastTravelModel>("ST02_FT01");
+    point->HasReleased = true;
+    point->Apply();
+    ASSERT_TRUE(Toggle());
+    const auto chosen = [this] { return Find("Frame/MeadowMap/Turn/Mushroom/Chosen").IsActive(); };
+    EXPECT_FALSE(chosen());
+    Get<FastTravelButton>("Frame/MeadowMap/Turn/Mushroom").ConfirmDoFastTravel();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(chosen());
+    Get<DialogBoxController>("Dialog").Cancel();
+    Step();
+    EXPECT_FALSE(chosen());
+    EXPECT_TRUE(Menu().IsOpen());
+}
+
 }  // namespace

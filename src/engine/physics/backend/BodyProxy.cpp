@@ -108,6 +108,7 @@ void BodyProxy::SyncPose() {
     if (pose.IsNear(_shownPose)) return;
 
     _shownPose = pose;
+    _blendedStep = 0;  // a warp is drawn at once, never smeared along the way
     Place(pose, true);
     Wake();
     for (JointProxy* joint : _joints) joint->WakeBodies();
@@ -186,6 +187,17 @@ void BodyProxy::Sleep() {
     _isAwake = false;
     _force = _torque = kZero;
     SetVelocities(kZero, kZero);
+}
+
+void BodyProxy::BeginBlendedStep(std::uint64_t step) {
+    _stepStartPose = _pose;
+    _blendedStep = step;
+}
+
+std::optional<Pose> BodyProxy::BlendedPose(std::uint64_t step, float blend) const {
+    if (_blendedStep != step || !_isDynamic || !Pose::Of(_body.GetTransform()).IsNear(_shownPose)) return std::nullopt;
+    return Pose{Lerp(_stepStartPose.position, _pose.position, blend),
+                Slerp(_stepStartPose.rotation, _pose.rotation, blend)};
 }
 
 void BodyProxy::Accelerate(float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,7 @@ public:
     /// The least distance from its middle to its surface.
     float InnerRadius() const { return _innerRadius; }
     btRigidBody& Bullet() { return _rigid; }
+    Body& Source() const { return _body; }
 
     std::span<ColliderProxy* const> Colliders() const { return _colliders; }
     std::span<JointProxy* const> Joints() const { return _joints; }
@@ -70,6 +72,12 @@ public:
     bool IsDrowsy() const;
     void Sleep();
 
+    /// The step whose motion will be drawn blended from the pose it began at.
+    void BeginBlendedStep(std::uint64_t step);
+    /// Where a blend of `blend` between its last two steps puts it, if the step `step` moved it and nothing has
+    /// moved it since.
+    std::optional<Pose> BlendedPose(std::uint64_t step, float blend) const;
+
     /// Applies gravity, forces and drag.
     void Accelerate(float seconds);
     void Advance(float seconds);
@@ -96,6 +104,8 @@ private:
 
     Pose _pose;
     Pose _shownPose;
+    Pose _stepStartPose;
+    std::uint64_t _blendedStep = 0;
     Vec3 _localCenter;
     Vec3 _freeAxes = kOne;  ///< 0 for a frozen one.
     Vec3 _freeTurns = kOne;

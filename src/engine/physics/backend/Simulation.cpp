@@ -17,6 +17,14 @@ bool HasDrivenJoint(const BodyProxy* body) {
 
 }  // namespace
 
+Simulation::Simulation() : _graphics(Graphics::Get()) {
+    _graphics.Add(*this);
+}
+
+Simulation::~Simulation() {
+    _graphics.Remove(*this);
+}
+
 void Simulation::Add(BodyProxy& body) {
     _bodies.push_back(&body);
     body.Bullet().setWorldArrayIndex(static_cast<int>(_bodies.size()) - 1);
@@ -51,7 +59,9 @@ void Simulation::Sync() {
 }
 
 void Simulation::Step() {
+    ++_steps;
     FormBatches();
+    for (BodyProxy* body : _plain.bodies) body->BeginBlendedStep(_steps);
     Simulate(_driven, _settings.drivenSubsteps, _settings.drivenIterations);
     Simulate(_plain, 1, _settings.iterations);
     ShowBodies();
@@ -151,6 +161,28 @@ void Simulation::ShowBodies() {
         isSettled = true;
         for (std::size_t i = 0; i < _staleBodies.size(); ++i) isSettled &= !_staleBodies[i]->ShowAgain();
     }
+}
+
+void Simulation::BeginDraw() {
+    _drawn.clear();
+    const float blend = Time::StepBlend();
+    if (blend >= 1.0f) return;
+    for (BodyProxy* body : _bodies) {
+        const std::optional<Pose> drawn = body->BlendedPose(_steps, blend);
+        if (!drawn) continue;
+        Transform& transform = body->Source().GetTransform();
+        int depth = 0;
+        for (const Transform* above = transform.Parent(); above != nullptr; above = above->Parent()) ++depth;
+        _drawn.push_back({&transform, *drawn, transform.LocalPosition(), transform.LocalRotation(), depth});
+    }
+    // A body held by another is placed after it, within its drawn pose.
+    std::ranges::stable_sort(_drawn, {}, &Drawn::depth);
+    for (const Drawn& body : _drawn) body.transform->BeginDrawnPose(body.drawn.position, body.drawn.rotation);
+}
+
+void Simulation::EndDraw() {
+    for (const Drawn& body : _drawn) body.transform->EndDrawnPose(body.localPosition, body.localRotation);
+    _drawn.clear();
 }
 
 }  // namespace engine::backend
