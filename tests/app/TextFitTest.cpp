@@ -281,9 +281,6 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
                 box.text->SetText(row->Texts[language]);
                 const TextLayout& layout = box.text->Layout();
                 const Vec2 area = box.text->GetRect().Size();
-                fmt::print("SQ {} {} {} {}/{} '{}'\n", box.where, EnumName(key),
-                           EnumName(static_cast<Language>(language)), layout.fontSize, box.text->FontSize(),
-                           row->Texts[language]);
                 // A line that shrinks much reads as squeezed beside the others.
                 const bool isOneLine = area.y < 2.0f * static_cast<float>(box.text->FontSize());
                 EXPECT_FALSE(isOneLine && layout.fontSize < kLeastShrink * static_cast<float>(box.text->FontSize()))
