@@ -106,8 +106,11 @@ void SnakeJointController::Execute(bool isShrink) {
     if (hasSlid || _isKinematickSetting) UpdateRigidbodyParameter(hasSlid);
     UpdateShadowDisp(UpdateJointBreakForce());
 
-    // The rod keeps its aim for the frame of the shot.
-    if (!std::exchange(_isKinematickSetting, false)) UpdateRotation(isShrink);
+    // The rod keeps its aim for the frame of the shot, and until a physics step has taken the chain as the shot left
+    // it. Turned to the hand before that, at more frames than steps a second, the chain would meet the shot and the
+    // turn in one step and tear the bite loose.
+    const bool isShotFrame = std::exchange(_isKinematickSetting, false);
+    if (!isShotFrame && !_isShotAwaitingStep) UpdateRotation(isShrink);
     FollowBiteTarget();
 }
 

@@ -88,11 +88,7 @@ void SnakeJointController::ShotAnchorCollider(const Vec3& bitePoint, const Quat&
     _jointBreakAfterRotationEnable = true;
     SetNodeColliderEnable(true);
     _collisionDist = Distance(_flexibleNodeParent->Position(), bitePoint);
-    // From its aim at the shot the rod turns toward the hand at its own pace. Set straight to the hand's aim, it would
-    // leap there in the bite's first frame, and where that frame and the shot fall to one physics step the leap tears
-    // the bite loose.
     TurnRod(bodyRotation);
-    _rotateChecker->GetTransform().SetRotation(bodyRotation);
 
     Vec3 slide = _fixedNodeParent->LocalPosition();
     slide.z = _collisionDist * _adjustScale;
@@ -102,6 +98,7 @@ void SnakeJointController::ShotAnchorCollider(const Vec3& bitePoint, const Quat&
 
     _isAttachedAnchor = true;
     _isKinematickSetting = true;
+    _isShotAwaitingStep = true;
     _isAutoScrollRequest = false;
 }
 

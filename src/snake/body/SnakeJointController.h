@@ -88,6 +88,7 @@ public:
 private:
     void Start() override;
     void OnDisable() override { StopScrollSound(); }
+    void PhysicsUpdate() override { _isShotAwaitingStep = false; }
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
@@ -141,6 +142,7 @@ private:
     float _adjustScale = 1.0f;
     bool _isAttachedAnchor = false;
     bool _isKinematickSetting = false;
+    bool _isShotAwaitingStep = false;  ///< No physics step has run since the shot.
 
     ExtendStatus _extendStatus = ExtendStatus::Idle;
     float _autoExtendTimer = 0.0f;
