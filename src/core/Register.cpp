@@ -47,6 +47,7 @@
 #include "core/windows/DialogBoxController.h"
 #include "core/windows/DialogPaper.h"
 #include "core/windows/EventPageController.h"
+#include "core/windows/LeaveQuestion.h"
 #include "core/windows/StageTexts.h"
 #include "core/windows/UIWindowController.h"
 #include "core/windows/UpdatableText.h"
@@ -74,7 +75,7 @@ void RegisterCore(engine::Registry& registry) {
     registry.Add<SimpleLOD, SimpleLODManager, BatchLODManager, BatchLODParent>();
     registry.Add<Player, Anchor, StartAnchor, FastTravelPoint, FastTravelKinoko>();
     registry.Add<TalkController, TalkAnimationController, DisplayText, TextBestFitConditions, LoadingProgress>();
-    registry.Add<ActivatorBase, ActivatorButton, CheckBoxToggle, DialogBoxController, TabGroupManager>();
+    registry.Add<ActivatorBase, ActivatorButton, CheckBoxToggle, DialogBoxController, LeaveQuestion, TabGroupManager>();
     registry.Add<UIWindowController, DialogPaper, EventPageController, UpdatableText, StageTexts>();
     registry.Add<QZ::Billboard, QZ::View::LoadingViewRotater>();
     registry.Add<UICanvasAdjuster, UIControllerAdjuster, UIControllerManager>();

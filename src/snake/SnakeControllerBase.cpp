@@ -121,6 +121,10 @@ void SnakeControllerBase::Talk(ISignboard* signboard) {
     RouteEventManager::MoveEvent();
 }
 
+Action::ISignboard* SnakeControllerBase::OpenSignboard() const {
+    return _snakeTalkAction ? _snakeTalkAction->OpenSignboard() : nullptr;
+}
+
 void SnakeControllerBase::Bite(const Vec3& targetPos, Transform* target, BiteTentionJointType jointType) {
     _currentAction = _snakeBiteAction;
     if (_snakeBiteAction) _snakeBiteAction->Bite(targetPos, target, jointType);

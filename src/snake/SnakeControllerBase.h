@@ -72,6 +72,8 @@ public:
     virtual void MoveReturn(const engine::Vec3& movePos);
     virtual void MoveWarp(const engine::Vec3& movePos, const engine::Quat& rotation);
     virtual void Talk(Action::ISignboard* signboard);
+    /// The signboard being read, or null.
+    Action::ISignboard* OpenSignboard() const;
     virtual void Bite(const engine::Vec3& targetPos, engine::Transform* target, BiteTentionJointType jointType);
     virtual void Unbite(bool force);
     virtual void GetItem() {}

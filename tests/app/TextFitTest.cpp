@@ -48,6 +48,9 @@ protected:
         std::set<StringKey> keys;
     };
 
+    /// How small a line of text may be shrunk to fit, as a part of its size.
+    static constexpr float kLeastShrink = 0.8f;
+
     /// The folders whose files can name texts.
     static constexpr std::array<std::string_view, 5> kFolders{"scenes", "templates", "resources", "places",
                                                               "animations"};
@@ -278,6 +281,12 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
                 box.text->SetText(row->Texts[language]);
                 const TextLayout& layout = box.text->Layout();
                 const Vec2 area = box.text->GetRect().Size();
+                // A line that shrinks much reads as squeezed beside the others.
+                const bool isOneLine = area.y < 2.0f * static_cast<float>(box.text->FontSize());
+                EXPECT_FALSE(isOneLine && layout.fontSize < kLeastShrink * static_cast<float>(box.text->FontSize()))
+                    << box.where << ": " << EnumName(key) << " in " << EnumName(static_cast<Language>(language))
+                    << " is squeezed from size " << box.text->FontSize() << " to " << layout.fontSize << " in "
+                    << area.x << "x" << area.y;
                 EXPECT_TRUE(layout.fits) << box.where << ": " << EnumName(key) << " in "
                                          << EnumName(static_cast<Language>(language)) << " does not fit " << area.x
                                          << "x" << area.y << " (it takes " << layout.size.x << "x" << layout.size.y

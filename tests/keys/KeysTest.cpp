@@ -28,7 +28,7 @@ TEST(KeysTest, AValueIsTheHashOfItsNameInUtf16) {
 }
 
 TEST(KeysTest, NoTwoMembersOfAFamilyShareAValue) {
-    ExpectFamily<StringKey>(432);
+    ExpectFamily<StringKey>(437);
     ExpectFamily<SoundKey>(248);
     ExpectFamily<StageKey>(11);
     ExpectFamily<EloiKey>(20);

@@ -98,8 +98,10 @@ void Interpreter::Run(const Line& line) {
         _game.Click(NextPair(words));
     } else if (command == "touch") {
         Touch(words);
-    } else if (command == "app" || command == "back") {
-        _game.Press(command == "app" ? &HeadsetState::app : &HeadsetState::back);
+    } else if (command == "app" || command == "back" || command == "leave") {
+        _game.Press(command == "app"    ? &HeadsetState::app
+                    : command == "back" ? &HeadsetState::back
+                                        : &HeadsetState::leave);
     } else if (command == "restart") {
         _game.Restart(words.Accept("at") ? std::string_view(words.Next()) : std::string_view{});
         words.RequireEnd();

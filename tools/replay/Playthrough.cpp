@@ -366,6 +366,7 @@ void Playthrough::CheckBeforeClick() {
         return Check(problem);
     if (!aimed || !aimed->target) return;
     if (!_offscreen) _offscreen = std::make_unique<Offscreen>();
+    Check(view_checks::RingHiddenOnAScreen(*_offscreen));
     if (std::optional<std::string> problem = view_checks::AimHiddenBySnake(*_offscreen, aimed->point)) {
         Check(fmt::format("aiming at {}, {}", aimed->target->Path(), *problem));
     }
@@ -413,7 +414,9 @@ void Playthrough::Hold(float seconds) {
 
 void Playthrough::Press(bool HeadsetState::*button) {
     if (_desk) {
-        const Control control = button == &HeadsetState::app ? Control::App : Control::Back;
+        const Control control = button == &HeadsetState::app    ? Control::App
+                                : button == &HeadsetState::back ? Control::Back
+                                                                : Control::Leave;
         _desk->Press(control);
         Step();
         _desk->Release(control);

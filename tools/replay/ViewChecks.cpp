@@ -201,6 +201,24 @@ std::vector<Ref<Renderer>> SnakeSkin(const Transform& rig) {
     return skin;
 }
 
+const PointerEvent* CurrentPointer() {
+    const Ref<EventSystem> events = EventSystem::Current();
+    const auto* module = events ? events->GetObject().GetComponent<PointerInputModule>().Get() : nullptr;
+    return module != nullptr ? module->CurrentEventData() : nullptr;
+}
+
+/// Whether any pixel of the view differs between two pictures of it.
+bool Differ(const Texture& before, const Texture& after) {
+    for (int y = 0; y < before.Height(); ++y) {
+        for (int x = 0; x < before.Width(); ++x) {
+            const Color a = before.PixelAt(x, y);
+            const Color b = after.PixelAt(x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kColourChange) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> ScreensOutOfViewAtAClick(bool hasTurnedAway) {
@@ -211,9 +229,7 @@ std::optional<std::string> ScreensOutOfViewAtAClick(bool hasTurnedAway) {
         return !shown || !IsWithinView(shown->outline);
     };
 
-    const Ref<EventSystem> events = EventSystem::Current();
-    const auto* module = events ? events->GetObject().GetComponent<PointerInputModule>().Get() : nullptr;
-    const PointerEvent* pointer = module != nullptr ? module->CurrentEventData() : nullptr;
+    const PointerEvent* pointer = CurrentPointer();
     const Canvas* pointed = nullptr;
     if (pointer != nullptr && pointer->currentRaycast.object) {
         pointed = dynamic_cast<const Canvas*>(pointer->currentRaycast.raycaster.Get());
@@ -272,6 +288,29 @@ std::optional<std::string> ScreensInTheWay() {
         if (found) break;
     }
     return found;
+}
+
+std::optional<std::string> RingHiddenOnAScreen(Offscreen& offscreen) {
+    const Camera* camera = Camera::Main();
+    const Transform* rig = camera != nullptr ? camera->GetTransform().Parent() : nullptr;
+    const Transform* ring = rig != nullptr ? ChildNamed(*rig, "Reticle") : nullptr;
+    const PointerEvent* pointer = CurrentPointer();
+    if (ring == nullptr || !ring->GetObject().IsActive() || pointer == nullptr || !pointer->currentRaycast.object ||
+        !dynamic_cast<const Canvas*>(pointer->currentRaycast.raycaster.Get())) {
+        return std::nullopt;
+    }
+    std::vector<Ref<Renderer>> shown;
+    for (const Ref<Renderer>& renderer : ring->GetObject().GetComponentsInChildren<Renderer>()) {
+        if (renderer->IsEnabled()) shown.push_back(renderer);
+    }
+    if (shown.empty()) return std::nullopt;
+
+    const std::unique_ptr<Texture> withRing = offscreen.Capture();
+    for (const Ref<Renderer>& renderer : shown) renderer->SetEnabled(false);
+    const std::unique_ptr<Texture> without = offscreen.Capture();
+    for (const Ref<Renderer>& renderer : shown) renderer->SetEnabled(true);
+    if (Differ(*withRing, *without)) return std::nullopt;
+    return fmt::format("the ring is hidden on the screen as {} is clicked", pointer->currentRaycast.object->Path());
 }
 
 std::optional<std::string> AimHiddenBySnake(Offscreen& offscreen, const Vec3& aimedAt) {

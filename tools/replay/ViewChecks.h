@@ -21,6 +21,9 @@ std::optional<std::string> ScreensOutOfViewAtAClick(bool hasTurnedAway);
 /// No two screens, which show text, may overlap in the view, and no effect may be drawn over one.
 std::optional<std::string> ScreensInTheWay();
 
+/// While the pointer is on a screen, the ring must be seen on it: nothing may be drawn over it. Draws the view twice.
+std::optional<std::string> RingHiddenOnAScreen(engine::Offscreen& offscreen);
+
 /// The snake must not hide the ring, nor the point that is aimed at. Draws the view twice.
 std::optional<std::string> AimHiddenBySnake(engine::Offscreen& offscreen, const engine::Vec3& aimedAt);
 

@@ -146,6 +146,7 @@ HeadsetState DesktopHeadset::Poll() {
         .click = _wasClicking,
         .app = ButtonOf(Control::App).isDown,
         .back = ButtonOf(Control::Back).isDown,
+        .leave = ButtonOf(Control::Leave).isDown,
         .touching = finger.has_value(),
         .touchPosition = finger.value_or(kPadCenter),
         .recentering = ButtonOf(Control::Recenter).isDown,

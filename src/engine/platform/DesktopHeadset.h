@@ -8,7 +8,7 @@
 namespace engine {
 
 /// A mouse button or a key, by what it does.
-enum class Control { Click, Look, PadTop, PadBottom, PadLeft, PadRight, App, Recenter, Back };
+enum class Control { Click, Look, PadTop, PadBottom, PadLeft, PadRight, App, Recenter, Back, Leave };
 
 /// The mouse and keyboard as headset and controller. The mouse moves a pointer over a still view, as on a desktop, and
 /// the controller aims through it. The view turns only when asked to: with the look button held, or by pushing on past
@@ -45,7 +45,7 @@ public:
     Vec2 CountsTo(const Vec2& place) const;
 
 private:
-    static constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::Back) + 1;
+    static constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::Leave) + 1;
 
     struct Button {
         bool isHeld = false;

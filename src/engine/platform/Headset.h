@@ -16,6 +16,7 @@ struct HeadsetState {
     bool click = false;
     bool app = false;
     bool back = false;
+    bool leave = false;  ///< Asked to leave the game, as Escape asks at a desk.
     bool touching = false;
     Vec2 touchPosition{0.5f, 0.5f};  ///< 0..1 from the pad's top left
     bool recentering = false;
@@ -72,6 +73,7 @@ public:
     ButtonState Click() const { return Edges(&HeadsetState::click); }
     ButtonState App() const { return Edges(&HeadsetState::app); }
     ButtonState Back() const { return Edges(&HeadsetState::back); }
+    ButtonState Leave() const { return Edges(&HeadsetState::leave); }
     ButtonState Touch() const { return Edges(&HeadsetState::touching); }
     /// The recentering gesture, which takes effect in the frame in which it is `up`.
     ButtonState Recenter() const { return Edges(&HeadsetState::recentering); }

@@ -129,8 +129,8 @@ void Window::HandleKey(const SDL_Event& event) {
     const bool isPressed = event.type == SDL_KEYDOWN;
     // Alt with Tab is meant for the desktop.
     if (isPressed && (event.key.repeat != 0 || (event.key.keysym.mod & (KMOD_ALT | KMOD_GUI)) != 0)) return;
-    // A phone's back button leaves at once; a key that is so easily hit asks first.
-    if (isPressed && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) return AskToLeave();
+    // A phone's back button leaves at once; a key that is so easily hit has the game ask first.
+    if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) return Set(Control::Leave, isPressed);
     if (const std::optional<Control> control = ControlOfKey(event.key.keysym.scancode)) Set(*control, isPressed);
     const SDL_Keycode key = event.key.keysym.sym;
     if (isPressed && key >= SDLK_a && key <= SDLK_z) Keyboard::Get().Press(static_cast<char>(key));
@@ -145,33 +145,6 @@ void Window::HandleMouseButton(const SDL_Event& event) {
     } else if (event.button.button == SDL_BUTTON_RIGHT) {
         Set(Control::Look, isPressed);
     }
-}
-
-void Window::AskToLeave() {
-    CaptureMouse(false);
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Keep playing"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Leave"},
-    };
-    const SDL_MessageBoxData question{
-        .flags = SDL_MESSAGEBOX_INFORMATION,
-        .window = nullptr,  // given the game's window, the library finds no way to show it
-        .title = "Leave Coilreach?",
-        .message = "Your progress is saved as you play.",
-        .numbuttons = SDL_arraysize(buttons),
-        .buttons = buttons,
-        .colorScheme = nullptr,
-    };
-    int answer = 0;
-    // Unasked, it leaves, as it was told to.
-    if (SDL_ShowMessageBox(&question, &answer) != 0 || answer == 1) {
-        _headset.Press(Control::Back);
-        _headset.Release(Control::Back);
-    }
-    // The question took the focus, and what that did to the window is over.
-    SDL_PumpEvents();
-    SDL_FlushEvent(SDL_WINDOWEVENT);
-    CaptureMouse(true);
 }
 
 void Window::Set(Control control, bool isPressed) {

@@ -32,7 +32,6 @@ private:
     void HandleKey(const SDL_Event& event);
     void HandleMouseButton(const SDL_Event& event);
     /// Asks whether to leave, and presses the back button if so. The game stands still meanwhile.
-    void AskToLeave();
     void Set(Control control, bool isPressed);
     void CaptureMouse(bool capture);
     void StepAndDraw(World& world);

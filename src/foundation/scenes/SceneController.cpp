@@ -143,8 +143,12 @@ Routine SceneController::RemoveLoadingScene() {
     while (scene) co_await NextFrame();
 }
 
+void SystemButtonManager::Describe(Schema<SystemButtonManager>& schema) {
+    schema.Base<SingletonMonoBehavior>().Field("_leaveQuits", &SystemButtonManager::_leaveQuits);
+}
+
 void SystemButtonManager::Update() {
-    if (Headset::Get().Back().down) World::Current().RequestQuit();
+    if (Headset::Get().Back().down || (_leaveQuits && Headset::Get().Leave().down)) World::Current().RequestQuit();
 }
 
 }  // namespace Tuvesk::Vuvorire::Utility

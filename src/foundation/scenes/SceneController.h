@@ -53,9 +53,15 @@ private:
     bool _isLoading = false;
 };
 
-/// Makes the phone's back button leave the game.
+/// Makes the phone's back button leave the game, and with `_leaveQuits` a desk's Escape too, where nothing asks first.
 class SystemButtonManager final : public SingletonMonoBehavior<SystemButtonManager> {
+public:
+    static void Describe(engine::Schema<SystemButtonManager>& schema);
+
+private:
     void Update() override;
+
+    bool _leaveQuits = false;
 };
 
 }  // namespace Tuvesk::Vuvorire::Utility

@@ -77,6 +77,11 @@ void SnakeActionController::Update() {
     if (!_owner.CanReaction()) return;
 
     const bool isClicked = VRHandController::ClickButtonDown() && !isFading;
+    // A click at a side of the pad, as A and D make at a desk, goes on with a sign being read wherever the ring is,
+    // as it does with every other talk, instead of turning away from it.
+    if (isClicked && IsTouchAtSide()) {
+        if (ISignboard* reading = _owner.OpenSignboard()) return _owner.Talk(reading);
+    }
     const bool hasTurned = isClicked && TrySnapTurn();
 
     ReactionRaycastResult result;
@@ -110,11 +115,15 @@ void SnakeActionController::UpdateHeldAction() {
     if (_touchContinueTime >= kSwipeDelay) _owner.ReceiveSwipe(VRHandController::TouchPos());
 }
 
+bool SnakeActionController::IsTouchAtSide() {
+    const Vec2 touch = VRHandController::TouchPos();
+    return std::abs(touch.x) > kTurnTouchThreshold && std::abs(touch.y) < std::abs(touch.x);
+}
+
 bool SnakeActionController::TrySnapTurn() const {
     const Vec2 touch = VRHandController::TouchPos();
-    const bool isAtSide = std::abs(touch.x) > kTurnTouchThreshold && std::abs(touch.y) < std::abs(touch.x);
     Player* player = Player::GetPlayer();
-    if (!isAtSide || !IsReticleShown() || player == nullptr) return false;
+    if (!IsTouchAtSide() || !IsReticleShown() || player == nullptr) return false;
 
     if (touch.x > 0.0f) {
         player->RightRotate();

@@ -44,6 +44,7 @@ public:
 private:
     void Subscribe();
     void UpdateHeldAction();
+    static bool IsTouchAtSide();
     bool TrySnapTurn() const;
 
     /// Makes `target` current and says whether it may be acted on.

@@ -14,6 +14,10 @@ class SnakeTalkAction : public SnakeActionBase {
 public:
     /// What one click on a signboard does. Null does nothing.
     void Talk(ISignboard* signboard);
+    /// The signboard that this action opened and that is still open, or null.
+    ISignboard* OpenSignboard() const {
+        return _cachedSignboard && _cachedSignboard->IsOpen() ? _cachedSignboard.Get() : nullptr;
+    }
 
 private:
     void TalkStart(ISignboard& signboard);

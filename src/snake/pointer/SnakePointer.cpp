@@ -1,6 +1,7 @@
 #include "snake/pointer/SnakePointer.h"
 
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "keys/TagDef.h"
 #include "snake/pointer/IInGameMenu.h"
 #include "snake/pointer/QZUIPointer.h"
@@ -85,7 +86,15 @@ void SnakePointer::CollectHits(const Ray& ray) {
 
     const RaycastResult* ui = CurrentUIHit();
     if (ui != nullptr && ui->distance < (IInGameMenu::IsAnyOpen() ? kInGameRaycastMaxDistance : kRaycastMaxDistance)) {
-        const auto place = std::ranges::upper_bound(_hits, ui->distance, {}, &HitInfo::Distance);
+        // A button on a screen drawn over the world is seen before whatever stands in front of it, and takes the click
+        // first. The rest of such a screen, as a sign's page is, keeps its place: a click on the page goes to its sign.
+        const auto* canvas = dynamic_cast<const Canvas*>(ui->raycaster.Get());
+        const bool isButtonOnTop = canvas != nullptr && canvas->IsAlwaysOnTop() && ui->object &&
+                                   dynamic_cast<IUIInteraction*>(EnabledInteraction(*ui->object)) != nullptr;
+        const auto place =
+            isButtonOnTop ? std::ranges::find_if(
+                                _hits, [this](const HitInfo& hit) { return hit.Distance >= _ignoreReticleDistance; })
+                          : std::ranges::upper_bound(_hits, ui->distance, {}, &HitInfo::Distance);
         _hits.insert(place, {ui->object, ui->worldPosition, ui->distance});
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,6 +58,13 @@ bool SignboardPageController::HasRead(StringKey key) {
     return std::ranges::count(user->AlreadyReadStringKeyList, static_cast<int>(key)) > 0;
 }
 
+float SignboardPageController::ReadingScale(const Transform& anchor) {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return 1.0f;
+    const Vec3 apart = anchor.Position() - camera->GetTransform().Position();
+    return std::clamp(std::hypot(apart.x, apart.z) / kNearestReading, kSmallestPage, 1.0f);
+}
+
 void SignboardPageController::Start() {
     _nextButton->OnClick.Add(this, &SignboardPageController::Next);
     _pelmuVoiceController = GetComponent<Pelmu::PelmuVoiceController>();
@@ -65,6 +73,7 @@ void SignboardPageController::Start() {
 void SignboardPageController::Open(Signboard& signboard, std::vector<StringKey> stringKeyList, Transform& anchor) {
     GetTransform().SetPose(anchor.Position(), anchor.Rotation());
     GetTransform().SetParent(&anchor);
+    GetTransform().SetLocalScale(Vec3(ReadingScale(anchor)) / anchor.WorldScale());
     _signboard = &signboard;
 
     LoadTexts(std::move(stringKeyList));
@@ -87,7 +96,7 @@ void SignboardPageController::Next() {
         return;
     TurnTo(_currentIdx + 1);
     SetTrigger("NextTrigger");
-    if (IsLastPage()) ShowButtons(true);
+    ShowButtons(IsLastPage());
     PlayVoice();
     PlaySound(SoundKey::SE_UI_SPEECH_NEXT);
     PostSystemEvent(SystemEventKey::TalkNext);
@@ -99,6 +108,7 @@ void SignboardPageController::Close() {
         SetTrigger("CloseTrigger");
     }
     GetTransform().SetParent(nullptr);
+    GetTransform().SetLocalScale(Vec3(1.0f));
     DeactivateObjects();
     _isOpen = false;
     PostSystemEvent(SystemEventKey::TalkEnd);
@@ -183,7 +193,10 @@ void SignboardPageController::ChangeTalkAnimation(FrameType frame) const {
 }
 
 void SignboardPageController::ShowButtons(bool isLastPage) const {
-    _nextButton->GetObject().SetActive(!isLastPage);
+    // A page that asks is answered below it; its arrow would turn nothing.
+    const bool isAsking = (_signboard && _signboard->IsAsking()) ||
+                          (_fastTravelDialogBoxController && _fastTravelDialogBoxController->IsOpen());
+    _nextButton->GetObject().SetActive(!isLastPage && !isAsking);
     _closeButton->GetObject().SetActive(isLastPage);
 }
 

@@ -39,6 +39,10 @@ class SignboardPageController : public ActivatorBase {
 public:
     /// What a sign with no pages shows.
     static constexpr std::string_view kNoText = "There is no text!";
+    /// The horizontal distance, in units, from which a page stands whole in view at its full size.
+    static constexpr float kNearestReading = 8.0f;
+    /// The least part of its full size that a page read from up close shrinks to.
+    static constexpr float kSmallestPage = 0.25f;
 
     static void Describe(engine::Schema<SignboardPageController>& schema);
     static bool HasRead(StringKey key);
@@ -80,6 +84,9 @@ private:
     void SetText(int index);
     void SetTextBoxImage();
     void ChangeTalkAnimation(FrameType frame) const;
+    /// Read from closer than a page is made to be read from, it shrinks toward its anchor, so that it stands whole in
+    /// view as it does from there, and no view is turned to the sky to show it.
+    static float ReadingScale(const engine::Transform& anchor);
     void ShowButtons(bool isLastPage) const;
     void SetTrigger(const char* name) const;
     void PlayVoice() const;

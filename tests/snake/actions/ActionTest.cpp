@@ -170,6 +170,19 @@ TEST_F(ActionTest, AnItemIsCollectedOnce) {
     EXPECT_FALSE(gem);
 }
 
+TEST_F(ActionTest, AClickAtTheSideOfThePadPagesAnOpenSignboardWhereverTheRingIs) {
+    ClickOn("Sign");
+    AimAt("Crate");
+    headset.state.touching = true;
+    for (const Vec2& touch : {Vec2(0.9f, 0.5f), Vec2(0.1f, 0.5f), Vec2(0.9f, 0.5f)}) {
+        headset.state.touchPosition = touch;
+        Click();
+    }
+    EXPECT_THAT(Journal::Take(), ElementsAre("Sign open", "Sign next", "Sign close"));
+    EXPECT_THAT(TransformOf("Rig").Rotation(), IsTurnedLike(AngleAxis(20.0f, kUp)));  // by the last, once it closed
+    EXPECT_FALSE(Snake().IsBited());
+}
+
 TEST_F(ActionTest, ClicksPageASignboardAndAnyOtherActionDismissesIt) {
     for (const char* name : {"Sign", "Sign", "Sign"}) ClickOn(name);
     EXPECT_THAT(Journal::Take(), ElementsAre("Sign open", "Sign next", "Sign close"));

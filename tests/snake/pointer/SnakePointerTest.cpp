@@ -125,6 +125,34 @@ TEST_F(PointerTest, AFarButtonIsInReachOnlyWhileTheMenuIsOpen) {
     EXPECT_THAT(TransformOf("Reticle").Position(), IsNear({0, 0, 50}));
 }
 
+TEST_F(PointerTest, AButtonDrawnOverTheWorldTakesTheClickFromWhatStandsBeforeIt) {
+    const struct {
+        bool isOnTop;
+        const char* part;
+        bool takesClick;
+    } cases[] = {
+        {true, "UIInteraction: ", true},
+        {false, "UIInteraction: ", false},
+        {true, "CanvasGroup: ", false},  // the paper of a sign's page, say, which a click on its sign turns
+    };
+    for (const auto& [isOnTop, part, takesClick] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", isOnTop ? "over the world" : "in it", part));
+        RestartGame();
+        Begin(fmt::format(R"(
+- {{name: Stone, position: [0, 0, 5], components: {{BoxCollider: , BiteInteraction: , Witness: }}}}
+- name: Page
+  position: [0, 0, 10]
+  components: {{RectTransform: {{size: 4}}, Canvas: {{alwaysOnTop: {}}}}}
+  children:
+    - {{name: No, components: {{RectTransform: , Image: , {}}}}}
+)",
+                          isOnTop, part));
+        EXPECT_EQ(TargetName(), takesClick ? "No" : "Stone");
+        Click();
+        EXPECT_EQ(Journal::Take().empty(), takesClick);
+    }
+}
+
 TEST_F(PointerTest, TheFreeReticleRestsOnSurfacesOrFloats) {
     Begin(R"(
 - {name: Crate, position: [0, 0, 10], components: {BoxCollider: , BiteInteraction: }}

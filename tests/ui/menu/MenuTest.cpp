@@ -2,8 +2,10 @@
 #include "core/progress/ProgressModels.h"
 #include "core/progress/UserDataModel.h"
 #include "core/windows/DialogBoxController.h"
+#include "core/windows/LeaveQuestion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "foundation/models/ModelAllocator.h"
 #include "foundation/models/OptionPlayerPrefs.h"
 #include "support/LiveSnakeTest.h"
@@ -178,6 +180,33 @@ TEST_F(MenuTest, AVolumeAtItsEndsTurnsOffOneButtonAndIsHeardAtOnce) {
     EXPECT_EQ(OptionPlayerPrefs::Load(OptionPlayerPrefs::BGM_OPTION_KEY, 3), 0);
 }
 
+TEST_F(MenuTest, TheLanguageArrowStepsThroughTheLanguagesInTheFirstScreensOrder) {
+    const Transform& row = Resources::Load<Template>("templates/screens/languages")->Root().GetTransform();
+    std::vector<const Transform*> buttons(row.Children().begin(), row.Children().end());
+    std::ranges::sort(buttons, {}, [](const Transform* button) { return button->LocalPosition().x; });
+    std::vector<std::string> onScreen;
+    for (const Transform* button : buttons) {
+        for (const Ref<Text>& label : button->GetObject().GetComponentsInChildren<Text>()) {
+            onScreen.push_back(label->GetText());
+        }
+    }
+
+    BeginWithMenu();
+    ASSERT_TRUE(Toggle());
+    auto& settings = Get<OptionBoxController>("Settings");
+    settings.Open();
+    const Text& shown = Get<Text>("Settings/Language/Value/Text");
+    for (int step = 0; step < kLanguageCount && shown.GetText() != onScreen.front(); ++step) {
+        settings.OnRightButtonClicked(OptionType::Language);
+    }
+    std::vector<std::string> stepped;
+    for (std::size_t step = 0; step < onScreen.size(); ++step) {
+        stepped.push_back(shown.GetText());
+        settings.OnRightButtonClicked(OptionType::Language);
+    }
+    EXPECT_EQ(stepped, onScreen);
+}
+
 TEST_F(MenuTest, ClosingTheMenuOverALegalTextLeavesTheSettingsTakingClicks) {
     BeginWithMenu();
     ASSERT_TRUE(Toggle());
@@ -231,6 +260,43 @@ TEST_F(MenuTest, AFastTravelInTheStageClosesTheMenuTwiceAndSavesTheFirstUseOnce)
     EXPECT_FALSE(Menu().IsOpen());
     EXPECT_LT(Length(RigPosition() - TransformOf("Point/Seat/Eye").Position()), 0.1f);
     EXPECT_TRUE(ModelAllocator::GetOrCreateModel<UserDataModel>()->HasFastTravelUsed);
+}
+
+TEST_F(MenuTest, EscapeAsksOnTheGamesOwnBoxBeforeTheViewAndTheRingAimsAtItsButtons) {
+    BeginWithMenu();
+    const auto question = [] { return QZ::UI::LeaveQuestion::Instance(); };
+    ASSERT_TRUE(question());
+    const auto escape = [this] {
+        headset.state.leave = true;
+        Step();
+        headset.state.leave = false;
+        Step();
+    };
+    escape();
+    ASSERT_TRUE(question()->IsOpen());
+    StepSeconds(0.5f);
+    EXPECT_EQ(Get<Text>("LeaveQuestion/Canvas/Dialog/Message").GetText(),
+              Hub().String().GetMessage(StringKey::UI_LEAVE_GAME));
+    escape();
+    EXPECT_FALSE(question()->IsOpen()) << "a second Escape goes back to the game";
+
+    for (const char* answer : {"No", "Yes"}) {
+        SCOPED_TRACE(answer);
+        escape();
+        StepSeconds(0.5f);
+        const Vec3 button = TransformOf(fmt::format("LeaveQuestion/Canvas/Dialog/{}", answer)).Position();
+        const Transform& eye = TransformOf("Camera");
+        EXPECT_LT(Angle(eye.Forward(), button - eye.Position()), 20.0f) << "out of the middle of the view";
+        headset.state.controller = LookRotation(button - eye.Position());
+        Step(3);
+        EXPECT_TRUE(Find("Reticle").IsActive());
+        EXPECT_THAT(TransformOf("Reticle").Position(), IsNear(button, 1.0f));
+        Click();
+        Step();
+        const bool isYes = std::string_view(answer) == "Yes";
+        EXPECT_EQ(World::Current().IsQuitRequested(), isYes);
+        EXPECT_NE(question()->IsOpen(), !isYes) << "no goes back to the game";
+    }
 }
 
 TEST_F(MenuTest, TheMushroomAskedAboutIsMarkedOnTheMapUntilTheQuestionIsAnswered) {

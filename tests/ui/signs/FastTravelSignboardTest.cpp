@@ -106,6 +106,7 @@ Buffer:
         ASSERT_FALSE(Get<FastTravelDialogBoxController>("Stall/DialogCanvas/Dialog").IsOpen());
         Sign().NextSignboardPage();  // only the dialog answers
         ASSERT_EQ(Panel().CurrentIdx(), 1);
+        EXPECT_FALSE(Find("Page/Next").IsActive()) << "an arrow over the question, which turns nothing";
         Get<Button>(yes ? "Shop/DialogCanvas/Dialog/Box/Yes" : "Shop/DialogCanvas/Dialog/Box/No").Click();
     }
 

@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
@@ -160,6 +161,28 @@ TEST_F(SignboardTest, AnOpenPurchaseHoldsThePageAndAListenerCanSkipOne) {
     Sign().NextSignboardPage();
     EXPECT_EQ(Words(), "Same");
     EXPECT_TRUE(Shows("Page/Close"));
+}
+
+TEST_F(SignboardTest, APageReadFromUpCloseShrinksTowardItsAnchorUntilItFitsTheView) {
+    Load("- {name: Eye, tag: MainCamera, position: [0, 3, -12], components: {Camera: }}");
+    const auto highest = [this] {
+        float highest = -90.0f;
+        for (const Vec3& corner : Get<Canvas>("PagePanel/Canvas").ShownCorners()) {
+            const Vec3 line = corner - TransformOf("Eye").Position();
+            highest = std::max(highest, std::atan2(line.y, std::hypot(line.x, line.z)) * kRadToDeg);
+        }
+        return highest;
+    };
+    for (const float distance : {12.0f, 8.0f, 4.0f, 2.0f}) {
+        SCOPED_TRACE(distance);
+        TransformOf("Eye").SetPosition({0, 3, -distance});
+        Sign("Sign").OpenSignboardPage();
+        StepSeconds(0.3f);
+        EXPECT_LT(highest(), 27.0f) << "above the top of a level view";
+        EXPECT_THAT(TransformOf("PagePanel").WorldScale(), IsNear(Vec3(std::min(distance / 8.0f, 1.0f))));
+        Sign("Sign").CloseSignboardPage();
+        StepSeconds(0.3f);
+    }
 }
 
 TEST_F(SignboardTest, TheTableRefusesAnIdItLacks) {
