@@ -20,7 +20,10 @@ float LargestScale(const Mat4& matrix) {
 }  // namespace
 
 void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
-    schema.Base<Renderer>().Field("mesh", &MeshRenderer::_mesh);
+    schema.Base<Renderer>()
+        .Field("mesh", &MeshRenderer::_mesh)
+        .Field("farMesh", &MeshRenderer::_farMesh)
+        .Field("farFrom", &MeshRenderer::_farFrom);
 }
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -28,7 +31,10 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    SubmitWithMaterials(list, {.mesh = _mesh.get(), .matrix = GetTransform().Matrix()});
+    const Mat4 matrix = GetTransform().Matrix();
+    const bool isFar =
+        _farMesh != nullptr && SquaredLength(list.GetView().position - Vec3(matrix[3])) > _farFrom * _farFrom;
+    SubmitWithMaterials(list, {.mesh = isFar ? _farMesh.get() : _mesh.get(), .matrix = matrix});
 }
 
 void SkinnedMeshRenderer::Describe(Schema<SkinnedMeshRenderer>& schema) {

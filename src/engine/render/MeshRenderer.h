@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Draws a rigid mesh at its object's place.
+/// Draws a rigid mesh at its object's place, or a plainer one when the eye is far from it.
 class MeshRenderer final : public Renderer {
 public:
     static void Describe(Schema<MeshRenderer>& schema);
@@ -22,6 +22,10 @@ private:
     void Submit(DrawList& list) override;
 
     Asset<Mesh> _mesh;
+    /// Drawn in place of the mesh by a view whose eye is more than `_farFrom` metres from the object; culling still
+    /// goes by the mesh's bounds, so the two should fill the same space.
+    Asset<Mesh> _farMesh;
+    float _farFrom = 0.0f;
 };
 
 /// Draws a mesh that bends with scene objects, its bones. They alone place it: its own transform plays no part.

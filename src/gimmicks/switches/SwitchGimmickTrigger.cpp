@@ -16,8 +16,10 @@ void SwitchGimmickTrigger::OnCollisionEnter(const Collision& collision) {
     if (OnTrigger) OnTrigger();
 }
 
-void SwitchGimmickTrigger::OnCollisionExit(const Collision& /*collision*/) {
-    if (!_continuousTriggerMode || !_hasTriggerd) return;
+// Only the cap parting lets go: a crate still rests on it when the snake or the crate's own corner leaves the
+// foundation's side.
+void SwitchGimmickTrigger::OnCollisionExit(const Collision& collision) {
+    if (collision.other.GetObject().Tag() != TagDef::Switch || !_continuousTriggerMode || !_hasTriggerd) return;
     Log::Info("Onuntrigger a switch.");
     _hasTriggerd = false;
     if (OnUntrigger) OnUntrigger();

@@ -7,7 +7,7 @@
 
 namespace QZ::Gimmick {
 
-/// On a switch's foundation: hears the cap come down onto it, and any contact of the foundation end.
+/// On a switch's foundation: hears the cap come down onto it, and part from it again.
 class SwitchGimmickTrigger : public engine::Component, public engine::ContactListener {
 public:
     static void Describe(engine::Schema<SwitchGimmickTrigger>& schema);
@@ -22,7 +22,6 @@ public:
 
 private:
     void OnCollisionEnter(const engine::Collision& collision) override;
-    /// Whatever it was that touched: the foundation has no way to tell its contacts apart once they part.
     void OnCollisionExit(const engine::Collision& collision) override;
 
     bool _continuousTriggerMode = true;

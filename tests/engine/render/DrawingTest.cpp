@@ -40,6 +40,26 @@ TEST_F(DrawCountTest, EqualPropsShareACallAndWhatIsNotSeenCostsNothing) {
     EXPECT_EQ(count(), std::pair(1, 24));
 }
 
+TEST_F(DrawCountTest, AFarMeshIsDrawnOnlyBeyondItsDistanceFromTheEye) {
+    Load(R"(
+- {name: Eye, components: {Camera: {background: Color, farClip: 100}}}
+- {name: Ball, position: [0, 0, 5], components: {MeshRenderer: {mesh: Sphere, farMesh: Cube, farFrom: 10}}}
+- {name: Plain, position: [1, 0, 30], components: {MeshRenderer: {mesh: Cube}}}
+)");
+    const auto triangles = [] { return Graphics::Get().DrawNow().triangles; };
+    const int nearBall = triangles() - 12;
+    EXPECT_GT(nearBall, 12);
+
+    // Beyond the distance the ball is a cube, and its cube shares the plain one's call.
+    Find("Eye").GetTransform().SetPosition({0, 0, -6});
+    const DrawStats far = Graphics::Get().DrawNow();
+    EXPECT_EQ(std::pair(far.drawCalls, far.triangles), std::pair(1, 24));
+
+    // Just inside it, the sphere again.
+    Find("Eye").GetTransform().SetPosition({0, 0, -4.9f});
+    EXPECT_EQ(triangles(), nearBall + 12);
+}
+
 class DrawingTest : public PictureTest {
 protected:
     DrawingTest() {

@@ -22,6 +22,7 @@ protected:
     - {{name: Cap, position: [0, 1.1, 0], components: {{BoxCollider: {{size: [1.8, 0.2, 1.8]}}, MeshRenderer: {{mesh: Cube}}}}}}
 - {{name: On, active: false}}
 - {{name: Weight, position: [0, 3, 0], active: false, components: {{Body: {{mass: 5}}, BoxCollider: {{size: 0.6}}}}}}
+- {{name: Bump, position: [1.6, 0.65, 0], components: {{Body: {{mass: 1, useGravity: false}}, BoxCollider: {{size: 0.6}}}}}}
 )",
                          settings));
         Step();
@@ -69,6 +70,22 @@ TEST_F(SwitchTest, OutOfContinuousModeItStaysOn) {
     EXPECT_TRUE(IsOn());
     StepSeconds(2);
     EXPECT_EQ(Glow(), 1.0f);
+}
+
+// The snake brushing the foundation's side, or a crate's corner settling against it, is not the cap coming up.
+TEST_F(SwitchTest, OnlyTheCapLiftingLetsItGo) {
+    Build();
+    PutOn(5);
+    ASSERT_TRUE(IsOn());
+    Body& bump = Get<Body>("Bump");
+    bump.SetVelocity({-2, 0, 0});
+    StepSeconds(0.4f);
+    bump.SetVelocity({4, 0, 0});
+    StepSeconds(0.5f);
+    ASSERT_GT(TransformOf("Bump").Position().x, 1.6f) << "the bump went off the other way";
+    EXPECT_TRUE(IsOn());
+    TakeOff();
+    EXPECT_FALSE(IsOn());
 }
 
 TEST_F(SwitchTest, AFadeTurnsBackFromWhereItIs) {
